@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PELLIDOR_WITH_GUI_TESTS=0 ./scripts/setup.sh
+./scripts/build.sh
+exec "${PELLIDOR_BUILD_DIR:-build}/bin/Pellidor SysEx Conversion Tool"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/** Builders of SysEx messages for the tests: patch data is given unpacked and
+    sent the way the hardware sends it, each data byte as a pair of 7-bit bytes.
+*/
+namespace fixtures
+{
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr uint8_t xpander = 0x02;
+constexpr uint8_t pellidor = 0x04;
+
+/** F0 10 model 01 kind program, the packed data, F7. */
+Bytes message (uint8_t model, uint8_t kind, uint8_t program, const Bytes& data);
+
+/** A single patch: 196 data bytes (shorter data is padded with zeros). */
+Bytes single (uint8_t model, uint8_t program, Bytes data = {});
+
+/** The 196 data bytes of a plausible single patch named name (up to eight characters). */
+Bytes singleData (const std::string& name, uint8_t seed = 1);
+
+/** An Xpander multi (58 data bytes) or a Pellidor multi (118 data bytes). */
+Bytes multi (uint8_t model, uint8_t program, Bytes data = {});
+
+/** The data bytes of a plausible multi whose voices use the given single programs. */
+Bytes multiData (uint8_t model, const std::string& name, const std::vector<int>& patchNumbers);
+
+/** Several messages one after the other, as in a dump file. */
+Bytes concat (const std::vector<Bytes>& messages);
+
+/** Writes the name's characters at offset, padded with spaces to eight. */
+void putName (Bytes& data, size_t offset, const std::string& name);
+
+} // namespace fixtures
