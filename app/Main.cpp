@@ -7,10 +7,7 @@ public:
     const juce::String getApplicationVersion() override { return "1.0.0"; }
     bool moreThanOneInstanceAllowed() override { return true; }
 
-    void initialise (const juce::String&) override
-    {
-        mainWindow = std::make_unique<MainWindow> (getApplicationName());
-    }
+    void initialise (const juce::String&) override { mainWindow = std::make_unique<MainWindow> (getApplicationName()); }
 
     void shutdown() override { mainWindow = nullptr; }
     void systemRequestedQuit() override { quit(); }

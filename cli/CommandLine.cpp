@@ -14,7 +14,7 @@ juce::String parseArguments (const juce::StringArray& args, const juce::StringAr
     {
         const auto& arg = args[i];
 
-        if (optionsEnded || ! arg.startsWith ("-") || arg == "-")
+        if (optionsEnded || !arg.startsWith ("-") || arg == "-")
         {
             parsed.operands.add (arg);
             continue;
@@ -34,7 +34,7 @@ juce::String parseArguments (const juce::StringArray& args, const juce::StringAr
 
         const auto name = arg.upToFirstOccurrenceOf ("=", false, false);
 
-        if (! valueOptions.contains (name))
+        if (!valueOptions.contains (name))
             return "unknown option " + arg;
 
         if (arg.containsChar ('='))

@@ -17,7 +17,7 @@ void printLines (std::ostream& stream, const juce::String& text)
 /** Reads and converts one file; false with error set when it cannot be read or converted. */
 bool convertFile (const juce::File& file, const juce::File& outDir, SyxToXml::Result& result, juce::String& error)
 {
-    if (! file.existsAsFile())
+    if (!file.existsAsFile())
     {
         error = "file not found: " + file.getFullPathName();
         return false;
@@ -25,7 +25,7 @@ bool convertFile (const juce::File& file, const juce::File& outDir, SyxToXml::Re
 
     juce::MemoryBlock bytes;
 
-    if (! file.loadFileAsData (bytes))
+    if (!file.loadFileAsData (bytes))
     {
         error = "could not read: " + file.getFullPathName();
         return false;
@@ -35,7 +35,7 @@ bool convertFile (const juce::File& file, const juce::File& outDir, SyxToXml::Re
                                 [&outDir] (const juce::String& candidate)
                                 { return childNamed (outDir, candidate).exists(); });
 
-    if (! result.ok)
+    if (!result.ok)
     {
         error = result.error;
         return false;
@@ -51,14 +51,14 @@ bool writePresets (const std::vector<SyxToXml::Patch>& patches, const juce::File
 
     for (const auto& patch : patches)
     {
-        auto& writer = writers.emplace_back (
-            std::make_unique<AtomicFileWriter> (childNamed (outDir, patch.name + ".xml")));
+        auto& writer =
+            writers.emplace_back (std::make_unique<AtomicFileWriter> (childNamed (outDir, patch.name + ".xml")));
         auto* stream = writer->getStream();
 
         if (stream != nullptr)
             stream->write (patch.xml.data(), patch.xml.size());
 
-        if (! writer->finishWriting())
+        if (!writer->finishWriting())
         {
             error = "could not write " + writer->getTarget().getFullPathName() + ": " + writer->getError();
             return false;
@@ -67,7 +67,7 @@ bool writePresets (const std::vector<SyxToXml::Patch>& patches, const juce::File
 
     for (auto& writer : writers)
     {
-        if (! writer->commit())
+        if (!writer->commit())
         {
             error = "could not write " + writer->getTarget().getFullPathName() + ": " + writer->getError();
             return false;
@@ -90,7 +90,7 @@ int runPresets (const PresetsOptions& options, std::ostream& out, std::ostream& 
 {
     const auto& outDir = options.outDir;
 
-    if (! outDir.isDirectory() && ! outDir.createDirectory())
+    if (!outDir.isDirectory() && !outDir.createDirectory())
     {
         printLines (err, "could not create the folder " + outDir.getFullPathName());
         return exitFailure;
@@ -110,7 +110,7 @@ int runPresets (const PresetsOptions& options, std::ostream& out, std::ostream& 
 
         out.flush();
 
-        if (! converted || ! writePresets (result.patches, outDir, error))
+        if (!converted || !writePresets (result.patches, outDir, error))
         {
             printLines (err, path + ": " + error);
             allConverted = false;

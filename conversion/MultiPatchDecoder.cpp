@@ -35,24 +35,29 @@ struct MultiLayout
     size_t numVoices;
     size_t numZones;
     size_t transpose, volume, pan, detune, zoneAssign; // per voice, relative to the voice's half
-    size_t halfSize;                                    // bytes between the two halves of voices (0: one half)
+    size_t halfSize;                                   // bytes between the two halves of voices (0: one half)
     size_t vibrato;
     size_t patchNumbers;
     size_t name;
 };
 
 // The Xpander has no per-voice detune; its detune offset is never read.
-constexpr MultiLayout xpanderLayout { Model::xpander, "Xpander", xpanderMultiSize, xpanderMultiDataBytes, 6, 3,
-                                      0, 6, 12, 0, 26, 0, 18, 44, 50 };
-constexpr MultiLayout pellidorLayout { Model::pellidor, "Pellidor", pellidorMultiSize, pellidorMultiDataBytes, 12, 6,
-                                       0, 6, 12, 18, 24, 30, 60, 98, 110 };
+constexpr MultiLayout xpanderLayout {
+    Model::xpander, "Xpander", xpanderMultiSize, xpanderMultiDataBytes, 6, 3, 0, 6, 12, 0, 26, 0, 18, 44, 50
+};
+constexpr MultiLayout pellidorLayout {
+    Model::pellidor, "Pellidor", pellidorMultiSize, pellidorMultiDataBytes, 12, 6, 0, 6, 12, 18, 24, 30, 60, 98, 110
+};
 
 // Xpander zones: low and high key of zones 1..3 in turn, then their key modes.
 constexpr size_t xpanderZoneRanges = 35, xpanderZoneModes = 41;
 // Pellidor zones: five bytes each (+0 unused, low, high, key mode, enable flags).
 constexpr size_t pellidorZoneBase = 68, pellidorZoneStride = 5;
 
-int toSigned (int byte) noexcept { return byte > 127 ? byte - 256 : byte; }
+int toSigned (int byte) noexcept
+{
+    return byte > 127 ? byte - 256 : byte;
+}
 
 /** The lists of one multi, per voice and per zone, in order. */
 struct MultiFields
@@ -113,7 +118,7 @@ MultiFields splitFields (const std::vector<int>& d, const MultiLayout& layout)
     }
 
     // Unused name characters are stored as spaces, NULs or underscores.
-    while (! f.name.empty() && (f.name.back() == U' ' || f.name.back() == 0 || f.name.back() == U'_'))
+    while (!f.name.empty() && (f.name.back() == U' ' || f.name.back() == 0 || f.name.back() == U'_'))
         f.name.pop_back();
 
     return f;
@@ -230,9 +235,8 @@ std::vector<int> unpackLogical (ByteView message, size_t count)
 bool multiLooksErased (const std::vector<int>& data, const std::vector<int>& pans, const std::vector<int>& volumes,
                        const std::vector<int>& patches)
 {
-    const auto countOf255 = [&data] (size_t first) {
-        return std::count (data.begin(), data.begin() + (std::ptrdiff_t) std::min (first, data.size()), 255);
-    };
+    const auto countOf255 = [&data] (size_t first)
+    { return std::count (data.begin(), data.begin() + (std::ptrdiff_t) std::min (first, data.size()), 255); };
     const auto isZero = [] (int x) { return x == 0; };
 
     if (data.empty())
@@ -244,12 +248,12 @@ bool multiLooksErased (const std::vector<int>& data, const std::vector<int>& pan
     if (std::all_of (data.begin(), data.end(), isZero))
         return true;
 
-    if (! volumes.empty() && ! patches.empty() && std::all_of (patches.begin(), patches.end(), isZero)
-        && std::all_of (volumes.begin(), volumes.end(), isZero))
+    if (!volumes.empty() && !patches.empty() && std::all_of (patches.begin(), patches.end(), isZero) &&
+        std::all_of (volumes.begin(), volumes.end(), isZero))
         return true;
 
     const auto allOff = std::all_of (pans.begin(), pans.end(), [] (int p) { return p > 6; });
-    return ! pans.empty() && allOff && countOf255 (6) >= 4;
+    return !pans.empty() && allOff && countOf255 (6) >= 4;
 }
 
 std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgram& singles,
@@ -263,8 +267,8 @@ std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgra
     {
         const auto what = layout.model == Model::xpander ? std::string ("WARNING: skipping truncated Xpander multi")
                                                          : std::string ("WARNING: skipping Pellidor multi");
-        log.push_back (what + " at program " + p + " (need " + std::to_string (layout.messageSize) + " bytes, got "
-                       + std::to_string (message.size) + ")");
+        log.push_back (what + " at program " + p + " (need " + std::to_string (layout.messageSize) + " bytes, got " +
+                       std::to_string (message.size) + ")");
         return std::nullopt;
     }
 
@@ -273,8 +277,8 @@ std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgra
 
     if (multiLooksErased (data, fields.pan, fields.volume, fields.patch))
     {
-        log.push_back (std::string ("WARNING: skipping erased/unprogrammed ") + layout.modelName + " multi at program "
-                       + p);
+        log.push_back (std::string ("WARNING: skipping erased/unprogrammed ") + layout.modelName +
+                       " multi at program " + p);
         return std::nullopt;
     }
 

@@ -41,7 +41,7 @@ std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgra
 std::vector<int> unpackLogical (ByteView message, size_t count);
 
 /** True when the multi's memory is empty or unprogrammed. */
-bool multiLooksErased (const std::vector<int>& data, const std::vector<int>& pans,
-                       const std::vector<int>& volumes, const std::vector<int>& patches);
+bool multiLooksErased (const std::vector<int>& data, const std::vector<int>& pans, const std::vector<int>& volumes,
+                       const std::vector<int>& patches);
 
 } // namespace SyxToXml

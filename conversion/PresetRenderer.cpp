@@ -64,10 +64,10 @@ const std::string* lookUpValue (const TemplateLine& line, const VoiceRefs& voice
 {
     routings = nullptr;
 
-    if (! line.isParam)
+    if (!line.isParam)
         return nullptr;
 
-    if (! line.isVoice)
+    if (!line.isVoice)
     {
         const auto found = overrides.find (line.paramId);
         return found != overrides.end() ? &found->second : nullptr;
@@ -88,7 +88,7 @@ const std::string* lookUpValue (const TemplateLine& line, const VoiceRefs& voice
 
     const auto mods = voice->mods.find (line.suffix);
 
-    if (mods != voice->mods.end() && ! mods->second.empty())
+    if (mods != voice->mods.end() && !mods->second.empty())
         routings = &mods->second;
 
     return &found->second;
@@ -123,24 +123,24 @@ bool checkParameterSet (const Template& tmpl, const std::vector<const std::strin
     std::set_difference (outputSet.begin(), outputSet.end(), tmpl.idSet.begin(), tmpl.idSet.end(),
                          std::inserter (extra, extra.end()));
 
-    if (! missing.empty())
+    if (!missing.empty())
     {
-        error = "internal: " + std::to_string (missing.size()) + " template parameter(s) missing from output, e.g. "
-                + pyListRepr (missing, idsShownInErrors);
+        error = "internal: " + std::to_string (missing.size()) + " template parameter(s) missing from output, e.g. " +
+                pyListRepr (missing, idsShownInErrors);
         return false;
     }
 
-    if (! extra.empty())
+    if (!extra.empty())
     {
-        error = "internal: " + std::to_string (extra.size()) + " parameter(s) in output not in template, e.g. "
-                + pyListRepr (extra, idsShownInErrors);
+        error = "internal: " + std::to_string (extra.size()) + " parameter(s) in output not in template, e.g. " +
+                pyListRepr (extra, idsShownInErrors);
         return false;
     }
 
     if (outputIds.size() != tmpl.ids.size())
     {
-        error = "internal: parameter count changed (" + std::to_string (tmpl.ids.size()) + " -> "
-                + std::to_string (outputIds.size()) + ")";
+        error = "internal: parameter count changed (" + std::to_string (tmpl.ids.size()) + " -> " +
+                std::to_string (outputIds.size()) + ")";
         return false;
     }
 
@@ -163,13 +163,27 @@ std::string quoteAttr (const std::u32string& text)
     {
         switch (cp)
         {
-            case U'&': escaped += "&amp;"; break;
-            case U'<': escaped += "&lt;"; break;
-            case U'>': escaped += "&gt;"; break;
-            case U'\t': escaped += "&#9;"; break;
-            case U'\n': escaped += "&#10;"; break;
-            case U'\r': escaped += "&#13;"; break;
-            default: appendUtf8 (escaped, cp); break;
+            case U'&':
+                escaped += "&amp;";
+                break;
+            case U'<':
+                escaped += "&lt;";
+                break;
+            case U'>':
+                escaped += "&gt;";
+                break;
+            case U'\t':
+                escaped += "&#9;";
+                break;
+            case U'\n':
+                escaped += "&#10;";
+                break;
+            case U'\r':
+                escaped += "&#13;";
+                break;
+            default:
+                appendUtf8 (escaped, cp);
+                break;
         }
     }
 
@@ -303,8 +317,8 @@ bool renderXml (const Template& tmpl, const VoiceRefs& voices, const Overrides& 
         if (const auto* value = lookUpValue (line, voices, overrides, routings))
         {
             // The template's own routing block and closing line are replaced too.
-            if (! line.selfClosing)
-                while (i + 1 < lines.size() && ! lines[++i].isClose)
+            if (!line.selfClosing)
+                while (i + 1 < lines.size() && !lines[++i].isClose)
                 {
                 }
 
@@ -323,7 +337,7 @@ bool renderXml (const Template& tmpl, const VoiceRefs& voices, const Overrides& 
     if (xml.empty() || xml.back() != '\n')
         xml += '\n';
 
-    if (! patchMetadata (xml, name, notes, error))
+    if (!patchMetadata (xml, name, notes, error))
         return false;
 
     return checkParameterSet (tmpl, outputIds, error);

@@ -21,9 +21,8 @@ bool renderXml (const VoiceRefs& voices, const Overrides& overrides, const std::
                 const std::u32string& notes, std::string& xml, int& written, int& mappings, std::string& error);
 
 /** The same, from another template (the self-checks are tested this way). */
-bool renderXml (const Template& tmpl, const VoiceRefs& voices, const Overrides& overrides,
-                const std::u32string& name, const std::u32string& notes, std::string& xml, int& written,
-                int& mappings, std::string& error);
+bool renderXml (const Template& tmpl, const VoiceRefs& voices, const Overrides& overrides, const std::u32string& name,
+                const std::u32string& notes, std::string& xml, int& written, int& mappings, std::string& error);
 
 /** Stamps name, collection "Sysex" and notes into the first metadata element. */
 bool patchMetadata (std::string& xml, const std::u32string& name, const std::u32string& notes, std::string& error);

@@ -166,7 +166,8 @@ Template parseTemplate (const char* text, size_t numBytes)
     Template result;
     std::string current;
 
-    const auto finishLine = [&] {
+    const auto finishLine = [&]
+    {
         result.lines.push_back (makeLine (std::move (current)));
         current.clear();
     };
@@ -209,8 +210,8 @@ Template parseTemplate (const char* text, size_t numBytes)
 const Template& getTemplate()
 {
     // A function-local static: concurrent first callers wait until it is built.
-    static const Template parsed = parseTemplate (BinaryData::doz2ede_template_xml,
-                                                  (size_t) BinaryData::doz2ede_template_xmlSize);
+    static const Template parsed =
+        parseTemplate (BinaryData::doz2ede_template_xml, (size_t) BinaryData::doz2ede_template_xmlSize);
     return parsed;
 }
 

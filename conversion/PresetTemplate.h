@@ -11,16 +11,16 @@ namespace SyxToXml
 /** One line of the preset template, with what the renderer needs to know of it. */
 struct TemplateLine
 {
-    std::string text;       ///< the line without its line end
-    bool isClose = false;   ///< the line is "</PARAM>" apart from white space
-    std::string id;         ///< the id of the first non-empty `<PARAM id="` on the line
+    std::string text;     ///< the line without its line end
+    bool isClose = false; ///< the line is "</PARAM>" apart from white space
+    std::string id;       ///< the id of the first non-empty `<PARAM id="` on the line
     bool hasId = false;
-    bool isParam = false;   ///< the whole line is one PARAM start tag
+    bool isParam = false; ///< the whole line is one PARAM start tag
     bool selfClosing = false;
-    std::string indent;     ///< white space before the tag
+    std::string indent; ///< white space before the tag
     std::string paramId;
-    bool isVoice = false;   ///< paramId is "V" + voice number + suffix
-    int64_t voice = 0;      ///< 1000000 for more than six digits
+    bool isVoice = false; ///< paramId is "V" + voice number + suffix
+    int64_t voice = 0;    ///< 1000000 for more than six digits
     std::string suffix;
 };
 

@@ -7,28 +7,27 @@ namespace SyxToXml
 namespace
 {
 
-constexpr int sourceTable[numHardwareSources] = { 1,  28, 2,  3,  4,  25, 26, 27, 21, 22, 23, 24, 11, 12,
-                                                  13, 14, 15, 9,  10, 16, 17, 18, 19, 20, 29, 8,  7 };
+constexpr int sourceTable[numHardwareSources] = { 1,  28, 2,  3, 4,  25, 26, 27, 21, 22, 23, 24, 11, 12,
+                                                  13, 14, 15, 9, 10, 16, 17, 18, 19, 20, 29, 8,  7 };
 
 // Destination 45 is whichever FM depth received the FM amount; it is resolved per patch.
 constexpr int fmDepthDestination = 45;
 
 const char* const fixedDestinations[numHardwareDestinations] = {
-    "VCO1Frequency", "VCO1PulseWidth", "VCO1Volume",    "VCO2Frequency", "VCO2PulseWidth", "VCO2Volume",
-    "VCFFrequency",  "VCFResonance",   "VCFVCA1",       "VCFVCA2",       "LFO1Rate",       "LFO1Amp",
-    "LFO2Rate",      "LFO2Amp",        "LFO3Rate",      "LFO3Amp",       "LFO4Rate",       "LFO4Amp",
-    "LFO5Rate",      "LFO5Amp",        "ENV1DelayTime", "ENV1AttackTime", "ENV1DecayTime", "ENV1ReleaseTime",
-    "ENV1Amp",       "ENV2DelayTime",  "ENV2AttackTime", "ENV2DecayTime", "ENV2ReleaseTime", "ENV2Amp",
-    "ENV3DelayTime", "ENV3AttackTime", "ENV3DecayTime", "ENV3ReleaseTime", "ENV3Amp",      "ENV4DelayTime",
-    "ENV4AttackTime", "ENV4DecayTime", "ENV4ReleaseTime", "ENV4Amp",     "ENV5DelayTime",  "ENV5AttackTime",
-    "ENV5DecayTime", "ENV5ReleaseTime", "ENV5Amp",      nullptr,         "LagRate",
+    "VCO1Frequency",  "VCO1PulseWidth",  "VCO1Volume",      "VCO2Frequency",   "VCO2PulseWidth",  "VCO2Volume",
+    "VCFFrequency",   "VCFResonance",    "VCFVCA1",         "VCFVCA2",         "LFO1Rate",        "LFO1Amp",
+    "LFO2Rate",       "LFO2Amp",         "LFO3Rate",        "LFO3Amp",         "LFO4Rate",        "LFO4Amp",
+    "LFO5Rate",       "LFO5Amp",         "ENV1DelayTime",   "ENV1AttackTime",  "ENV1DecayTime",   "ENV1ReleaseTime",
+    "ENV1Amp",        "ENV2DelayTime",   "ENV2AttackTime",  "ENV2DecayTime",   "ENV2ReleaseTime", "ENV2Amp",
+    "ENV3DelayTime",  "ENV3AttackTime",  "ENV3DecayTime",   "ENV3ReleaseTime", "ENV3Amp",         "ENV4DelayTime",
+    "ENV4AttackTime", "ENV4DecayTime",   "ENV4ReleaseTime", "ENV4Amp",         "ENV5DelayTime",   "ENV5AttackTime",
+    "ENV5DecayTime",  "ENV5ReleaseTime", "ENV5Amp",         nullptr,           "LagRate",
 };
 
 // Where the fields live among the 196 unpacked data bytes.
 constexpr int oscillatorBase[] = { 0, 6 };
 constexpr int filterFrequency = 12, filterResonance = 13, filterMode = 14, filterVca1 = 15, filterVca2 = 16,
-              filterSwitches = 17, fmAmount = 18, fmDestination = 19, lagInput = 20, lagRate = 21,
-              lagSwitches = 22;
+              filterSwitches = 17, fmAmount = 18, fmDestination = 19, lagInput = 20, lagRate = 21, lagSwitches = 22;
 constexpr int lfoBase = 23, lfoStride = 7, numLfos = 5;
 constexpr int envBase = 58, envStride = 8, numEnvs = 5;
 constexpr int trackerBase = 98, trackerStride = 6, numTrackers = 3, pointsPerTracker = 5;
@@ -39,7 +38,8 @@ constexpr int nameBase = 188, nameLength = 8;
 class SingleDecoder
 {
 public:
-    explicit SingleDecoder (ByteView messageToUse) : message (messageToUse)
+    explicit SingleDecoder (ByteView messageToUse)
+        : message (messageToUse)
     {
         for (size_t i = 0; i < singlePatchDataBytes; ++i)
             d[i] = packedDataByte (message, i);
@@ -141,7 +141,7 @@ private:
 
     void decodeEnvelopes()
     {
-        static const char* const levels[] = { "DelayTime", "AttackTime",  "DecayTime",
+        static const char* const levels[] = { "DelayTime",    "AttackTime",  "DecayTime",
                                               "SustainLevel", "ReleaseTime", "Amp" };
 
         for (int env = 1; env <= numEnvs; ++env)
@@ -223,7 +223,7 @@ private:
             result.name += c < 0x80 ? (char32_t) c : U'\xfffd';
         }
 
-        while (! result.name.empty() && (result.name.back() == U' ' || result.name.back() == 0))
+        while (!result.name.empty() && (result.name.back() == U' ' || result.name.back() == 0))
             result.name.pop_back();
     }
 

@@ -64,23 +64,25 @@ MessageKind classify (ByteView m) noexcept
 
     const auto model = m.at (2);
 
-    if (m.at (0) != startOfExclusive || m.at (1) != oberheimId || (model != xpanderModel && model != pellidorModel)
-        || m.at (3) != patchDataMessage)
+    if (m.at (0) != startOfExclusive || m.at (1) != oberheimId || (model != xpanderModel && model != pellidorModel) ||
+        m.at (3) != patchDataMessage)
         return MessageKind::other;
 
     switch (m.at (4))
     {
-        case singleKind: return MessageKind::single;
-        case multiKind: return MessageKind::multi;
-        default: return MessageKind::other;
+        case singleKind:
+            return MessageKind::single;
+        case multiKind:
+            return MessageKind::multi;
+        default:
+            return MessageKind::other;
     }
 }
 
 bool isStemSpace (char32_t c) noexcept
 {
-    return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20) || c == 0x85 || c == 0xa0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f
-        || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
 }
 
 std::string twoDigits (int number)
@@ -94,7 +96,8 @@ class Conversion
 {
 public:
     Conversion (const juce::String& fileNameToUse, const OutputExists& existsCallback)
-        : fileName (fileNameToUse), outputExists (existsCallback)
+        : fileName (fileNameToUse)
+        , outputExists (existsCallback)
     {
     }
 
@@ -155,19 +158,19 @@ bool Conversion::writePreset (const std::u32string& name, const VoiceRefs& voice
     std::string xml, error;
     int written = 0, mappings = 0;
 
-    if (! renderXml (voices, overrides, toCodePoints (finalName), {}, xml, written, mappings, error))
+    if (!renderXml (voices, overrides, toCodePoints (finalName), {}, xml, written, mappings, error))
     {
         fail (juce::String::fromUTF8 (error.data(), (int) error.size()));
         return false;
     }
 
     const auto total = templateParameterCount();
-    log ("Wrote " + finalName.toStdString() + ".xml: " + description + "; " + std::to_string (written) + " of "
-         + std::to_string (total) + " parameters written from SysEx, " + std::to_string (mappings) + " mappings, "
-         + std::to_string (total - written) + " parameters preserved at template defaults");
+    log ("Wrote " + finalName.toStdString() + ".xml: " + description + "; " + std::to_string (written) + " of " +
+         std::to_string (total) + " parameters written from SysEx, " + std::to_string (mappings) + " mappings, " +
+         std::to_string (total - written) + " parameters preserved at template defaults");
 
-    result.patches.push_back ({ isMulti, program, juce::MemoryBlock (message.data, message.size), finalName,
-                                std::move (xml) });
+    result.patches.push_back (
+        { isMulti, program, juce::MemoryBlock (message.data, message.size), finalName, std::move (xml) });
     return true;
 }
 
@@ -193,7 +196,7 @@ void Conversion::convertSingles (const std::vector<ByteView>& singles, bool hasM
         Overrides overrides { { "ProcessorSag", intText ((long long) routings) } };
 
         // A six-voice instrument plays a single with six voices.
-        if (! isTwelveVoice)
+        if (!isTwelveVoice)
             overrides["SinglePolyphony"] = intText (6);
 
         auto name = stem;
@@ -203,14 +206,14 @@ void Conversion::convertSingles (const std::vector<ByteView>& singles, bool hasM
             name += toCodePoints (juce::String ("_") + twoDigits (k));
             const auto clean = sanitize (decoded.name);
 
-            if (! clean.empty())
+            if (!clean.empty())
                 name += U"_" + clean;
         }
 
-        const auto description = "single '" + toUtf8 (decoded.name) + "' (program " + std::to_string (decoded.program)
-                                + ") -> " + deviceLabel + " across V1..V12";
+        const auto description = "single '" + toUtf8 (decoded.name) + "' (program " + std::to_string (decoded.program) +
+                                 ") -> " + deviceLabel + " across V1..V12";
 
-        if (! writePreset (name, voices, overrides, description, message, false, decoded.program))
+        if (!writePreset (name, voices, overrides, description, message, false, decoded.program))
             return;
 
         ++singlesConverted;
@@ -226,7 +229,7 @@ void Conversion::convertMultis (const std::vector<ByteView>& multis, const Singl
         ++j;
         auto multi = decodeMulti (message, singlesByProgram, result.log);
 
-        if (! multi)
+        if (!multi)
         {
             ++multisSkipped;
             continue;
@@ -240,7 +243,7 @@ void Conversion::convertMultis (const std::vector<ByteView>& multis, const Singl
         auto name = stem + toCodePoints (juce::String ("_M") + twoDigits (j));
         const auto clean = sanitize (multi->name);
 
-        if (! clean.empty())
+        if (!clean.empty())
             name += U"_" + clean;
 
         const bool isXpander = message.at (2) == xpanderModel;
@@ -253,7 +256,7 @@ void Conversion::convertMultis (const std::vector<ByteView>& multis, const Singl
         for (size_t i = 0; i < voices.size(); ++i)
             voices[i] = &multi->voices[i];
 
-        if (! writePreset (name, voices, multi->overrides, description, message, true, multi->program))
+        if (!writePreset (name, voices, multi->overrides, description, message, true, multi->program))
             return;
 
         ++multisConverted;
@@ -291,13 +294,16 @@ Result Conversion::run (const void* data, size_t size)
                 }
                 else
                 {
-                    log ("WARNING: skipping truncated single patch (need " + std::to_string (singlePatchSize)
-                         + " bytes, got " + std::to_string (message.size) + ")");
+                    log ("WARNING: skipping truncated single patch (need " + std::to_string (singlePatchSize) +
+                         " bytes, got " + std::to_string (message.size) + ")");
                 }
                 break;
 
-            case MessageKind::multi: multis.push_back (message); break;
-            case MessageKind::other: break;
+            case MessageKind::multi:
+                multis.push_back (message);
+                break;
+            case MessageKind::other:
+                break;
         }
     }
 
@@ -316,15 +322,15 @@ Result Conversion::run (const void* data, size_t size)
         return std::move (result);
     }
 
-    const auto isTwelveVoice = std::any_of (multis.begin(), multis.end(),
-                                            [] (ByteView m) { return m.at (2) == pellidorModel; });
+    const auto isTwelveVoice =
+        std::any_of (multis.begin(), multis.end(), [] (ByteView m) { return m.at (2) == pellidorModel; });
 
-    convertSingles (singles, ! multis.empty(), isTwelveVoice ? "12-voice" : "6-voice");
+    convertSingles (singles, !multis.empty(), isTwelveVoice ? "12-voice" : "6-voice");
 
     if (failed)
         return std::move (result);
 
-    if (! multis.empty() && singlesByProgram.empty())
+    if (!multis.empty() && singlesByProgram.empty())
         log ("WARNING: multi-mode patch(es) present but no single patches in file; tones cannot be resolved "
              "(mixer/zone only where possible)");
 
@@ -333,9 +339,9 @@ Result Conversion::run (const void* data, size_t size)
     if (failed)
         return std::move (result);
 
-    if (singles.size() > 1 || ! multis.empty())
-        log ("Converted " + std::to_string (singlesConverted) + " single(s), " + std::to_string (multisConverted)
-             + " multi(s) (" + std::to_string (multisSkipped) + " skipped) from " + fileName.toStdString());
+    if (singles.size() > 1 || !multis.empty())
+        log ("Converted " + std::to_string (singlesConverted) + " single(s), " + std::to_string (multisConverted) +
+             " multi(s) (" + std::to_string (multisSkipped) + " skipped) from " + fileName.toStdString());
 
     result.ok = true;
     return std::move (result);
@@ -350,8 +356,8 @@ std::u32string sanitize (const std::u32string& name)
 
     for (auto c : name)
     {
-        const bool keep = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')
-                       || c == U'-' || c == U'_';
+        const bool keep =
+            (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') || c == U'-' || c == U'_';
         clean += keep ? c : U'_';
     }
 

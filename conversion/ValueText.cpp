@@ -75,7 +75,7 @@ std::u32string toCodePoints (const juce::String& text)
 {
     std::u32string result;
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    for (auto p = text.getCharPointer(); !p.isEmpty();)
         result += (char32_t) p.getAndAdvance();
 
     return result;

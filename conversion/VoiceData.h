@@ -11,10 +11,10 @@ namespace SyxToXml
 /** One modulation routing of a parameter, as written into a MAPPING element. */
 struct Mapping
 {
-    int slot = 0;       ///< position among the routings of the same parameter, 0..5
-    int source = 0;     ///< the instrument's modulation source number
-    std::string amt;    ///< amount as a value text, -1.00000 .. 1.00000
-    int quant = 0;      ///< 1 when the hardware quantises the amount
+    int slot = 0;    ///< position among the routings of the same parameter, 0..5
+    int source = 0;  ///< the instrument's modulation source number
+    std::string amt; ///< amount as a value text, -1.00000 .. 1.00000
+    int quant = 0;   ///< 1 when the hardware quantises the amount
 };
 
 /** The decoded values of one voice, keyed by parameter suffix (the parameter id

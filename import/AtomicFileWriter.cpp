@@ -1,11 +1,16 @@
 #include "AtomicFileWriter.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace
 {
 constexpr size_t writeBufferBytes = 32768;
 }
 
-AtomicFileWriter::AtomicFileWriter (const juce::File& targetFile) : target (targetFile)
+AtomicFileWriter::AtomicFileWriter (const juce::File& targetFile)
+    : target (targetFile)
 {
     const auto folder = target.getParentDirectory();
 
@@ -25,7 +30,7 @@ AtomicFileWriter::~AtomicFileWriter()
 {
     stream.reset();
 
-    if (! committed)
+    if (!committed)
         temporary.deleteFile();
 }
 
@@ -57,11 +62,13 @@ bool AtomicFileWriter::finishWriting()
 
 bool AtomicFileWriter::commit()
 {
-    if (! finishWriting())
+    if (!finishWriting())
         return false;
 
-    if (! temporary.replaceFileIn (target))
-        return setError ("could not replace " + target.getFullPathName());
+    // rename() replaces an existing target in one step on POSIX systems, so a
+    // reader sees either the old file or the new one, never a mixture.
+    if (std::rename (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        return setError (std::strerror (errno));
 
     committed = true;
     return true;

@@ -15,10 +15,17 @@ public:
     explicit AtomicFileWriter (const juce::File& target);
     ~AtomicFileWriter();
 
-    /** The stream to write to, or null when the temporary file could not be opened. */
-    juce::OutputStream* getStream() noexcept { return stream.get(); }
+    /** The stream to write to, or null when the temporary file could not be opened.
 
-    /** Flushes and closes the temporary file; false (with getError()) if anything failed so far. */
+        Its writes may be made by code that drops their results (ValueTree::writeToStream,
+        GZIPCompressorOutputStream): a failed write is remembered and reported by
+        finishWriting() all the same.
+    */
+    juce::OutputStream* getStream() noexcept;
+
+    /** Flushes and closes the temporary file; false (with getError()) if anything failed so far:
+        a write, the flush, or a file left shorter than the data written.
+    */
     bool finishWriting();
 
     /** Finishes writing if needed, then moves the temporary file over the target. */
@@ -30,10 +37,12 @@ public:
     const juce::File& getTarget() const noexcept { return target; }
 
 private:
+    class CheckedStream;
+
     bool setError (const juce::String& reason);
 
     juce::File target, temporary;
-    std::unique_ptr<juce::FileOutputStream> stream;
+    std::unique_ptr<CheckedStream> stream;
     juce::String error;
     bool finished = false, committed = false;
 

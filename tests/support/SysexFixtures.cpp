@@ -64,7 +64,7 @@ Bytes multiData (uint8_t model, const std::string& name, const std::vector<int>&
 
         for (size_t v = 0; v < 6; ++v)
         {
-            d[6 + v] = 50;               // volume
+            d[6 + v] = 50;                 // volume
             d[12 + v] = (uint8_t) (v % 7); // pan
             d[26 + v] = (uint8_t) (v % 3); // zone
             d[44 + v] = (uint8_t) (v < patchNumbers.size() ? patchNumbers[v] : 0);
