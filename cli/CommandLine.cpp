@@ -5,6 +5,16 @@ juce::File resolvePath (const juce::String& path)
     return juce::File::getCurrentWorkingDirectory().getChildFile (path);
 }
 
+juce::Array<juce::File> resolvePaths (const juce::StringArray& paths)
+{
+    juce::Array<juce::File> files;
+
+    for (const auto& path : paths)
+        files.add (resolvePath (path));
+
+    return files;
+}
+
 juce::String parseArguments (const juce::StringArray& args, const juce::StringArray& valueOptions,
                              ParsedArguments& parsed)
 {
@@ -70,5 +80,76 @@ juce::String parsePresetsOptions (const juce::StringArray& args, PresetsOptions&
 
     options.outDir = resolvePath (outDir->second);
     options.files = parsed.operands;
+    return {};
+}
+
+juce::String parseConvertOptions (const juce::StringArray& args, ConvertOptions& options)
+{
+    ParsedArguments parsed;
+
+    if (auto error = parseArguments (args, { "--name", "--out" }, parsed); error.isNotEmpty())
+        return error;
+
+    options.help = parsed.help;
+
+    if (options.help)
+        return {};
+
+    if (const auto name = parsed.options.find ("--name"); name != parsed.options.end())
+    {
+        options.hasName = true;
+        options.name = name->second.trim();
+    }
+
+    if (const auto out = parsed.options.find ("--out"); out != parsed.options.end())
+    {
+        if (out->second.isEmpty())
+            return "--out needs a file name";
+
+        options.out = resolvePath (out->second);
+    }
+
+    if (parsed.operands.isEmpty())
+        return "no input PATH given";
+
+    options.paths = parsed.operands;
+    return {};
+}
+
+juce::String parseListOptions (const juce::StringArray& args, ListOptions& options)
+{
+    ParsedArguments parsed;
+
+    if (auto error = parseArguments (args, {}, parsed); error.isNotEmpty())
+        return error;
+
+    options.help = parsed.help;
+
+    if (options.help)
+        return {};
+
+    if (parsed.operands.isEmpty())
+        return "no input PATH given";
+
+    options.paths = parsed.operands;
+    return {};
+}
+
+juce::String parseInspectOptions (const juce::StringArray& args, InspectOptions& options)
+{
+    ParsedArguments parsed;
+
+    if (auto error = parseArguments (args, {}, parsed); error.isNotEmpty())
+        return error;
+
+    options.help = parsed.help;
+
+    if (options.help)
+        return {};
+
+    if (parsed.operands.size() != 1)
+        return parsed.operands.isEmpty() ? "no FILE given" : "only one FILE can be inspected at a time";
+
+    options.path = parsed.operands[0];
     return {};
 }

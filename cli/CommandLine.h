@@ -39,5 +39,41 @@ struct PresetsOptions
 /** @returns an error text for bad usage, empty on success */
 juce::String parsePresetsOptions (const juce::StringArray& args, PresetsOptions& options);
 
+/** What `convert [--name NAME] [--out OUT] PATH...` is asked to do. */
+struct ConvertOptions
+{
+    bool help = false;
+    juce::String name;       ///< trimmed; empty when not given
+    bool hasName = false;    ///< --name was given (possibly empty, which the writer refuses)
+    juce::File out;          ///< File() when not given
+    juce::StringArray paths; ///< files and folders, as given on the command line
+};
+
+/** @returns an error text for bad usage, empty on success */
+juce::String parseConvertOptions (const juce::StringArray& args, ConvertOptions& options);
+
+/** What `list PATH...` is asked to do. */
+struct ListOptions
+{
+    bool help = false;
+    juce::StringArray paths; ///< files and folders, as given on the command line
+};
+
+/** @returns an error text for bad usage, empty on success */
+juce::String parseListOptions (const juce::StringArray& args, ListOptions& options);
+
+/** What `inspect FILE` is asked to do. */
+struct InspectOptions
+{
+    bool help = false;
+    juce::String path; ///< as given on the command line
+};
+
+/** @returns an error text for bad usage, empty on success */
+juce::String parseInspectOptions (const juce::StringArray& args, InspectOptions& options);
+
 /** A path of the command line as a file: relative paths start at the working directory. */
 juce::File resolvePath (const juce::String& path);
+
+/** Every path of the command line as a file, in the order given. */
+juce::Array<juce::File> resolvePaths (const juce::StringArray& paths);

@@ -1,5 +1,9 @@
 #include "CommandLine.h"
+#include "ConvertCommand.h"
+#include "InspectCommand.h"
+#include "ListCommand.h"
 #include "PresetsCommand.h"
+#include "ProgressLine.h"
 
 #include <iostream>
 
@@ -46,8 +50,83 @@ int runPresetsCommand (const juce::StringArray& args)
     return runPresets (options, std::cout, std::cerr);
 }
 
+const char* const convertSynopsis = "convert [--name NAME] [--out OUT] PATH...";
+
+int runConvertCommand (const juce::StringArray& args)
+{
+    ConvertOptions options;
+
+    if (const auto error = parseConvertOptions (args, options); error.isNotEmpty())
+        return usageError ("convert", error, convertSynopsis);
+
+    if (options.help)
+    {
+        std::cout << "usage: pellidor-sysex " << convertSynopsis << "\n\n"
+                  << "Imports the SysEx files and folders PATH... as the window does (a folder adds the\n"
+                     "*.syx and *.SYX files directly inside it), then writes every patch found into one\n"
+                     "collection file, as \"Convert\" does.\n\n"
+                     "  --name NAME  the collection's name (trimmed); by default the name of the first\n"
+                     "               file, in path order, without its extension\n"
+                     "  --out OUT    the collection file; \".pellidorCol\" is appended to a name without\n"
+                     "               extension. By default NAME.pellidorCol in the current folder\n\n"
+                     "Prints the writer's status (\"Wrote N patch(es) to ...\" or the reason nothing was\n"
+                     "written) on stdout. An existing OUT is replaced only by a completely written file.\n\n"
+                     "Exit status: 0 when the file was written, 1 otherwise, 2 for bad usage.\n";
+        return exitSuccess;
+    }
+
+    return runConvert (options, std::cout, std::cerr, ProgressLine::standardErrorIsTerminal());
+}
+
+const char* const listSynopsis = "list PATH...";
+
+int runListCommand (const juce::StringArray& args)
+{
+    ListOptions options;
+
+    if (const auto error = parseListOptions (args, options); error.isNotEmpty())
+        return usageError ("list", error, listSynopsis);
+
+    if (options.help)
+    {
+        std::cout << "usage: pellidor-sysex " << listSynopsis << "\n\n"
+                  << "Lists the rows that importing the SysEx files and folders PATH... makes, one a\n"
+                     "line with tab-separated fields: number, name, kind (\"Xpander Single\", \"Pellidor\n"
+                     "Multi\", ...), program number and file; then the import's status line.\n\n"
+                     "Exit status: 0 when patches were found, 1 otherwise, 2 for bad usage.\n";
+        return exitSuccess;
+    }
+
+    return runList (options, std::cout, std::cerr, ProgressLine::standardErrorIsTerminal());
+}
+
+const char* const inspectSynopsis = "inspect FILE.pellidorCol";
+
+int runInspectCommand (const juce::StringArray& args)
+{
+    InspectOptions options;
+
+    if (const auto error = parseInspectOptions (args, options); error.isNotEmpty())
+        return usageError ("inspect", error, inspectSynopsis);
+
+    if (options.help)
+    {
+        std::cout << "usage: pellidor-sysex " << inspectSynopsis << "\n\n"
+                  << "Reads a collection file back and prints its name, its instrument and its number\n"
+                     "of patches, then one line per patch with tab-separated fields: number, name and\n"
+                     "number of PARAM entries. A file that is not a collection is reported on stderr.\n\n"
+                     "Exit status: 0 for a collection, 1 otherwise, 2 for bad usage.\n";
+        return exitSuccess;
+    }
+
+    return runInspect (options, std::cout, std::cerr);
+}
+
 const Command commands[] = {
     { "presets", presetsSynopsis, "convert SysEx files into preset documents", runPresetsCommand },
+    { "convert", convertSynopsis, "write the patches of SysEx files into a collection file", runConvertCommand },
+    { "list", listSynopsis, "list the patches an import of SysEx files finds", runListCommand },
+    { "inspect", inspectSynopsis, "show what a collection file holds", runInspectCommand },
 };
 
 void printHelp (std::ostream& stream)

@@ -153,22 +153,47 @@ int zoneSelectValue (int assignment, Model model) noexcept
     return assignment >= 0 && assignment <= 5 ? assignment + 1 : 0;
 }
 
+/** The ids of one zone's parameters, spelled once. */
+struct ZoneIds
+{
+    std::string enable, rangeLow, rangeHigh, keyMode;
+};
+
+const std::array<ZoneIds, numTemplateZones>& zoneIds()
+{
+    static const auto ids = []
+    {
+        std::array<ZoneIds, numTemplateZones> table;
+
+        for (size_t zone = 0; zone < table.size(); ++zone)
+        {
+            const auto z = (int) zone + 1;
+            table[zone] = { n ("Zone", z, "Enable"), n ("Zone", z, "RangeLow"), n ("Zone", z, "RangeHigh"),
+                            n ("Zone", z, "KeyMode") };
+        }
+
+        return table;
+    }();
+
+    return ids;
+}
+
 void writeZonesAndVibrato (const MultiFields& f, const MultiLayout& layout, Overrides& overrides)
 {
     for (size_t zone = 0; zone < numTemplateZones; ++zone)
     {
-        const auto z = (int) zone + 1;
+        const auto& ids = zoneIds()[zone];
 
         if (zone >= layout.numZones)
         {
-            overrides[n ("Zone", z, "Enable")] = intText (0);
+            overrides[ids.enable] = intText (0);
             continue;
         }
 
-        overrides[n ("Zone", z, "Enable")] = intText (zoneEnabled (f, zone, layout.model) ? 1 : 0);
-        overrides[n ("Zone", z, "RangeLow")] = intText (f.zoneLow[zone]);
-        overrides[n ("Zone", z, "RangeHigh")] = intText (f.zoneHigh[zone]);
-        overrides[n ("Zone", z, "KeyMode")] = intText (keyModeValue (f.zoneMode[zone]));
+        overrides[ids.enable] = intText (zoneEnabled (f, zone, layout.model) ? 1 : 0);
+        overrides[ids.rangeLow] = intText (f.zoneLow[zone]);
+        overrides[ids.rangeHigh] = intText (f.zoneHigh[zone]);
+        overrides[ids.keyMode] = intText (keyModeValue (f.zoneMode[zone]));
     }
 
     overrides["Rate"] = fmtC (f.vibRate / 63.0);
@@ -177,20 +202,20 @@ void writeZonesAndVibrato (const MultiFields& f, const MultiLayout& layout, Over
     overrides["Amp"] = fmtC (f.vibAmp / 63.0);
 }
 
-void writeMixer (const MultiFields& f, size_t v, Model model, VoiceData& voice)
+void writeMixer (const MultiFields& f, size_t v, Model model, VoiceTable& voice)
 {
     const auto pan = f.pan[v];
     const auto detune = model == Model::xpander ? 0.0 : std::clamp (f.detune[v] / 31.0, -1.0, 1.0);
 
-    voice.values["MixerEnable"] = intText (pan < panOff ? 1 : 0);
-    voice.values["MixerTranspose"] = intText (std::clamp (f.transpose[v], -transposeLimit, transposeLimit));
-    voice.values["MixerDetune"] = fmtC (detune);
-    voice.values["MixerPan"] = fmtC (pan < panOff ? (pan - panCentre) / (double) panCentre : 0.0);
-    voice.values["MixerVolume"] = fmtC (f.volume[v] / 63.0);
-    voice.values["MixerZoneSelect"] = intText (zoneSelectValue (f.zoneAssign[v], model));
+    voice.setInteger (keys::mixerEnable, pan < panOff ? 1 : 0);
+    voice.setInteger (keys::mixerTranspose, std::clamp (f.transpose[v], -transposeLimit, transposeLimit));
+    voice.setScaled (keys::mixerDetune, detune);
+    voice.setScaled (keys::mixerPan, pan < panOff ? (pan - panCentre) / (double) panCentre : 0.0);
+    voice.setSixtyThirds (keys::mixerVolume, f.volume[v]);
+    voice.setInteger (keys::mixerZoneSelect, zoneSelectValue (f.zoneAssign[v], model));
 }
 
-void resolveTone (int patch, int voiceNumber, const SinglesByProgram& singles, VoiceData& voice,
+void resolveTone (int patch, int voiceNumber, const ToneLookup& tones, VoiceTable& voice,
                   std::vector<std::string>& warnings)
 {
     const auto v = std::to_string (voiceNumber);
@@ -202,21 +227,16 @@ void resolveTone (int patch, int voiceNumber, const SinglesByProgram& singles, V
         return;
     }
 
-    const auto single = singles.find (patch);
+    const auto* tone = tones (patch);
 
-    if (single == singles.end())
+    if (tone == nullptr)
     {
         warnings.push_back ("voice " + v + ": single patch " + p + " not found in file, tone left at template");
         return;
     }
 
-    auto tone = decodePatch (single->second);
-
-    for (auto& [key, value] : tone.voice.values)
-        voice.values[key] = std::move (value);
-
-    for (auto& [key, routings] : tone.voice.mods)
-        voice.mods[key] = std::move (routings);
+    // The single's values never carry mixer keys, so the mixer values stay.
+    voice.takeTone (*tone);
 }
 
 } // namespace
@@ -256,8 +276,7 @@ bool multiLooksErased (const std::vector<int>& data, const std::vector<int>& pan
     return !pans.empty() && allOff && countOf255 (6) >= 4;
 }
 
-std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgram& singles,
-                                         std::vector<std::string>& log)
+std::optional<MultiTables> decodeMultiTables (ByteView message, const ToneLookup& tones, std::vector<std::string>& log)
 {
     const auto program = (int) message.at (5);
     const auto& layout = message.at (2) == xpanderModel ? xpanderLayout : pellidorLayout;
@@ -282,7 +301,7 @@ std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgra
         return std::nullopt;
     }
 
-    DecodedMulti multi;
+    MultiTables multi;
     multi.program = program;
     multi.name = fields.name;
     multi.overrides["SingleMultiPatch"] = intText (1);
@@ -291,13 +310,49 @@ std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgra
     for (size_t v = 0; v < layout.numVoices; ++v)
     {
         writeMixer (fields, v, layout.model, multi.voices[v]);
-        resolveTone (fields.patch[v], (int) v + 1, singles, multi.voices[v], multi.warnings);
+        resolveTone (fields.patch[v], (int) v + 1, tones, multi.voices[v], multi.warnings);
     }
 
     // The Xpander has six voices; the instrument's other six stay silent.
     for (auto v = layout.numVoices; v < (size_t) numTemplateVoices; ++v)
-        multi.voices[v].values["MixerEnable"] = intText (0);
+        multi.voices[v].setInteger (keys::mixerEnable, 0);
 
+    return multi;
+}
+
+std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgram& singles,
+                                         std::vector<std::string>& log)
+{
+    std::map<int, VoiceTable> decoded;
+    const auto tones = [&] (int program) -> const VoiceTable*
+    {
+        const auto single = singles.find (program);
+
+        if (single == singles.end())
+            return nullptr;
+
+        const auto known = decoded.find (program);
+
+        if (known != decoded.end())
+            return &known->second;
+
+        return &decoded.emplace (program, decodeTone (single->second).voice).first->second;
+    };
+
+    auto tables = decodeMultiTables (message, tones, log);
+
+    if (!tables)
+        return std::nullopt;
+
+    DecodedMulti multi;
+
+    for (size_t v = 0; v < multi.voices.size(); ++v)
+        multi.voices[v] = tables->voices[v].toVoiceData();
+
+    multi.overrides = std::move (tables->overrides);
+    multi.program = tables->program;
+    multi.name = std::move (tables->name);
+    multi.warnings = std::move (tables->warnings);
     return multi;
 }
 

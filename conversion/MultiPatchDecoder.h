@@ -2,7 +2,9 @@
 
 #include "ByteView.h"
 #include "VoiceData.h"
+#include "VoiceTable.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +38,22 @@ struct DecodedMulti
 */
 std::optional<DecodedMulti> decodeMulti (ByteView message, const SinglesByProgram& singles,
                                          std::vector<std::string>& log);
+
+/** A decoded multi in the engine's own form: decodeMulti gives the same voices keyed by text. */
+struct MultiTables
+{
+    std::array<VoiceTable, numTemplateVoices> voices;
+    Overrides overrides;
+    int program = 0;
+    std::u32string name;
+    std::vector<std::string> warnings;
+};
+
+/** The decoded single stored at a program, or null when the file holds none. */
+using ToneLookup = std::function<const VoiceTable*(int program)>;
+
+/** Decodes a multi as decodeMulti does, taking its voices' tones from tones. */
+std::optional<MultiTables> decodeMultiTables (ByteView message, const ToneLookup& tones, std::vector<std::string>& log);
 
 /** The packed data bytes of a multi, at most count of them. */
 std::vector<int> unpackLogical (ByteView message, size_t count);

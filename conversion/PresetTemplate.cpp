@@ -1,6 +1,6 @@
 #include "PresetTemplate.h"
 
-#include "CoreBinaryData.h"
+#include <BinaryData.h>
 
 #include <string_view>
 

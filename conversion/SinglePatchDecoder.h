@@ -2,6 +2,7 @@
 
 #include "ByteView.h"
 #include "VoiceData.h"
+#include "VoiceTable.h"
 
 #include <string>
 
@@ -34,6 +35,17 @@ struct DecodedSingle
     parameters. Bytes past the end of a shorter message read as 0.
 */
 DecodedSingle decodePatch (ByteView message);
+
+/** A decoded single in the engine's own form: decodePatch gives the same values keyed by text. */
+struct DecodedTone
+{
+    VoiceTable voice;
+    int program = 0;
+    std::u32string name;
+};
+
+/** Decodes a single-patch message as decodePatch does, into a VoiceTable. */
+DecodedTone decodeTone (ByteView message);
 
 /** The instrument's source number for a hardware modulation source (0 above 26). */
 int quorrinSource (int hardwareIndex) noexcept;

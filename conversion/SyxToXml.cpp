@@ -6,6 +6,7 @@
 #include "ValueText.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace SyxToXml
@@ -130,22 +131,28 @@ private:
         return candidate;
     }
 
-    bool writePreset (const std::u32string& name, const VoiceRefs& voices, const Overrides& overrides,
+    bool writePreset (const std::u32string& name, const VoiceTableRefs& voices, const Overrides& overrides,
                       const std::string& description, ByteView message, bool isMulti, int program);
 
     void convertSingles (const std::vector<ByteView>& singles, bool hasMultis, const std::string& deviceLabel);
-    void convertMultis (const std::vector<ByteView>& multis, const SinglesByProgram& singlesByProgram);
+    void convertMultis (const std::vector<ByteView>& multis);
 
     juce::String fileName;
     const OutputExists& outputExists;
     Result result;
     std::set<juce::String> usedNames; // compared by code point
     std::u32string stem;
+
+    // Every single is decoded once: for its own preset, and for the multis whose
+    // voices use it (the last single of a program stands for that program).
+    std::vector<DecodedTone> decodedSingles;
+    std::map<int, size_t> lastSingleOfProgram;
+
     int singlesConverted = 0, multisConverted = 0, multisSkipped = 0;
     bool failed = false;
 };
 
-bool Conversion::writePreset (const std::u32string& name, const VoiceRefs& voices, const Overrides& overrides,
+bool Conversion::writePreset (const std::u32string& name, const VoiceTableRefs& voices, const Overrides& overrides,
                               const std::string& description, ByteView message, bool isMulti, int program)
 {
     const auto wanted = toJuce (name);
@@ -178,22 +185,17 @@ void Conversion::convertSingles (const std::vector<ByteView>& singles, bool hasM
 {
     const bool isTwelveVoice = deviceLabel == "12-voice";
     int k = 0;
+    decodedSingles.reserve (singles.size());
 
     for (const auto message : singles)
     {
         ++k;
-        const auto decoded = decodePatch (message);
+        const auto& decoded = decodedSingles.emplace_back (decodeTone (message));
 
-        VoiceRefs voices;
+        VoiceTableRefs voices;
         voices.fill (&decoded.voice);
 
-        size_t routings = 0;
-
-        for (const auto& [suffix, list] : decoded.voice.mods)
-            if (decoded.voice.values.count (suffix) > 0)
-                routings += list.size();
-
-        Overrides overrides { { "ProcessorSag", intText ((long long) routings) } };
+        Overrides overrides { { "ProcessorSag", intText ((long long) decoded.voice.routingsOnValues()) } };
 
         // A six-voice instrument plays a single with six voices.
         if (!isTwelveVoice)
@@ -220,14 +222,20 @@ void Conversion::convertSingles (const std::vector<ByteView>& singles, bool hasM
     }
 }
 
-void Conversion::convertMultis (const std::vector<ByteView>& multis, const SinglesByProgram& singlesByProgram)
+void Conversion::convertMultis (const std::vector<ByteView>& multis)
 {
+    const ToneLookup tones = [this] (int program) -> const VoiceTable*
+    {
+        const auto found = lastSingleOfProgram.find (program);
+        return found != lastSingleOfProgram.end() ? &decodedSingles[found->second].voice : nullptr;
+    };
+
     int j = 0;
 
     for (const auto message : multis)
     {
         ++j;
-        auto multi = decodeMulti (message, singlesByProgram, result.log);
+        auto multi = decodeMultiTables (message, tones, result.log);
 
         if (!multi)
         {
@@ -251,7 +259,7 @@ void Conversion::convertMultis (const std::vector<ByteView>& multis, const Singl
         const std::string detail = isXpander ? "voices 1-6; V7-V12 disabled at template defaults" : "per-voice tones";
         const auto description = model + " multi '" + toUtf8 (multi->name) + "' (program " + program + ") -> " + detail;
 
-        VoiceRefs voices;
+        VoiceTableRefs voices;
 
         for (size_t i = 0; i < voices.size(); ++i)
             voices[i] = &multi->voices[i];
@@ -280,7 +288,6 @@ Result Conversion::run (const void* data, size_t size)
     }
 
     std::vector<ByteView> singles, multis;
-    SinglesByProgram singlesByProgram;
 
     for (const auto message : cutMessages (input))
     {
@@ -289,7 +296,7 @@ Result Conversion::run (const void* data, size_t size)
             case MessageKind::single:
                 if (message.size >= singlePatchSize && message.at (singlePatchSize - 1) == endOfExclusive)
                 {
-                    singlesByProgram[message.at (5)] = message;
+                    lastSingleOfProgram[message.at (5)] = singles.size();
                     singles.push_back (message);
                 }
                 else
@@ -330,11 +337,11 @@ Result Conversion::run (const void* data, size_t size)
     if (failed)
         return std::move (result);
 
-    if (!multis.empty() && singlesByProgram.empty())
+    if (!multis.empty() && lastSingleOfProgram.empty())
         log ("WARNING: multi-mode patch(es) present but no single patches in file; tones cannot be resolved "
              "(mixer/zone only where possible)");
 
-    convertMultis (multis, singlesByProgram);
+    convertMultis (multis);
 
     if (failed)
         return std::move (result);

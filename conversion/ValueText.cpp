@@ -1,26 +1,76 @@
 #include "ValueText.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace SyxToXml
 {
 
-std::string fmtC (double value)
+size_t writeScaled (double value, char* buffer) noexcept
 {
     // to_chars formats exactly like "%.5f" in the C locale, whatever locale the
     // process runs in, so a decimal comma can never reach a preset.
-    char buffer[64];
-    const auto result = std::to_chars (buffer, buffer + sizeof (buffer), value, std::chars_format::fixed, 5);
+    const auto result = std::to_chars (buffer, buffer + scaledTextCapacity, value, std::chars_format::fixed, 5);
 
-    if (result.ec != std::errc())
-        return "0.00000";
+    if (result.ec == std::errc())
+        return (size_t) (result.ptr - buffer);
 
-    return std::string (buffer, result.ptr);
+    return writeScaled (0.0, buffer);
+}
+
+size_t writeSixtyThirds (int numerator, char* buffer) noexcept
+{
+    constexpr int largest = 255;
+
+    struct Text
+    {
+        char text[16];
+        size_t size;
+    };
+
+    static const auto table = []
+    {
+        std::array<Text, 2 * largest + 1> texts {};
+
+        for (int i = -largest; i <= largest; ++i)
+        {
+            char scratch[scaledTextCapacity];
+            auto& t = texts[(size_t) (i + largest)];
+            t.size = writeScaled (i / 63.0, scratch);
+            std::memcpy (t.text, scratch, t.size);
+        }
+
+        return texts;
+    }();
+
+    if (numerator < -largest || numerator > largest)
+        return writeScaled (numerator / 63.0, buffer);
+
+    const auto& t = table[(size_t) (numerator + largest)];
+    std::memcpy (buffer, t.text, t.size);
+    return t.size;
+}
+
+size_t writeInteger (long long value, char* buffer) noexcept
+{
+    // Twenty digits and a sign leave room for the ".0".
+    auto* end = std::to_chars (buffer, buffer + maxNumberTextBytes - 2, value).ptr;
+    *end++ = '.';
+    *end++ = '0';
+    return (size_t) (end - buffer);
+}
+
+std::string fmtC (double value)
+{
+    char buffer[scaledTextCapacity];
+    return std::string (buffer, writeScaled (value, buffer));
 }
 
 std::string intText (long long value)
 {
-    return std::to_string (value) + ".0";
+    char buffer[maxNumberTextBytes];
+    return std::string (buffer, writeInteger (value, buffer));
 }
 
 std::string n (const char* prefix, int number, const char* suffix)

@@ -15,6 +15,27 @@ std::string fmtC (double value);
 /** An integer value: the decimal integer followed by ".0" ("3.0", "-36.0"). */
 std::string intText (long long value);
 
+/** Room for any text of writeInteger. */
+constexpr size_t maxNumberTextBytes = 24;
+
+/** Room for the text of writeScaled that fmtC would give. */
+constexpr size_t scaledTextCapacity = 64;
+
+/** Writes the text of fmtC into buffer (scaledTextCapacity bytes), without
+    allocating; returns its length.
+*/
+size_t writeScaled (double value, char* buffer) noexcept;
+
+/** Writes the text of fmtC (numerator / 63.0) into buffer (scaledTextCapacity
+    bytes); returns its length. Sixty-thirds are the hardware's usual scale, so
+    the texts of every data byte and matrix amount (-255..255) come from a table
+    made once.
+*/
+size_t writeSixtyThirds (int numerator, char* buffer) noexcept;
+
+/** Writes the text of intText into buffer (at least maxNumberTextBytes); returns its length. */
+size_t writeInteger (long long value, char* buffer) noexcept;
+
 /** prefix + decimal number + suffix, for keys such as "LFO4Phase". */
 std::string n (const char* prefix, int number, const char* suffix);
 

@@ -28,7 +28,9 @@ public:
     */
     bool finishWriting();
 
-    /** Finishes writing if needed, then moves the temporary file over the target. */
+    /** Finishes writing if needed, then moves the temporary file over the target in one
+        rename, which either replaces the target or leaves it as it was.
+    */
     bool commit();
 
     /** Why the last step failed. */

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PELLIDOR_WITH_GUI_TESTS=0 ./scripts/setup.sh
+./scripts/setup.sh run
 ./scripts/build.sh
 exec "${PELLIDOR_BUILD_DIR:-build}/bin/Pellidor SysEx Conversion Tool"

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# Uses sudo when not run as root.
+# Installs the Debian packages that are missing, with sudo when not run as root.
+#   scripts/setup.sh        what building and every test need (the default)
+#   scripts/setup.sh run    only what building and running the program need
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git
-    juce-modules-source
+    build-essential cmake ninja-build pkg-config
+    juce-modules-source zlib1g-dev
     libfreetype-dev libfontconfig1-dev libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev locales-all
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
-if [ "${PELLIDOR_WITH_GUI_TESTS:-1}" = 1 ]; then
-    packages+=(xvfb xdotool imagemagick openbox x11-utils)
+if [ "${1:-test}" = test ]; then
+    # Locales for the decimal-comma tests, a window system for the window's test,
+    # clang's fuzzing runtime, and the measuring tools of the benchmarks.
+    packages+=(locales-all xvfb xdotool imagemagick openbox x11-utils clang libclang-rt-14-dev valgrind time)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include <conversion/SyxToXml.h>
 #include <support/SysexFixtures.h>
+#include <support/TemporaryFolder.h>
 #include <support/ToolRunner.h>
 
 #include <gtest/gtest.h>
@@ -15,13 +16,10 @@ class PresetsCommand : public testing::Test
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("pellidor-presets-test", {}, false);
-        ASSERT_TRUE (folder.createDirectory());
+        temporary = std::make_unique<TemporaryFolder>();
+        folder = temporary->get();
         outDir = folder.getChildFile ("out");
     }
-
-    void TearDown() override { folder.deleteRecursively(); }
 
     juce::File writeDump (const juce::String& name, const Bytes& bytes) const
     {
@@ -50,6 +48,7 @@ protected:
         return names;
     }
 
+    std::unique_ptr<TemporaryFolder> temporary;
     juce::File folder, outDir;
 };
 

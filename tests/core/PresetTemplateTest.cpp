@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <functional>
+#include <thread>
 
 using namespace SyxToXml;
 
@@ -370,4 +371,24 @@ TEST (PresetTemplate, LineEndsAreNormalised)
     EXPECT_EQ (lines, (std::vector<std::string> { "a", "b", "c", "", "d" }));
     EXPECT_TRUE (parseTemplate (" </PARAM>\t", 10).lines.front().isClose);
     EXPECT_FALSE (parseTemplate ("</PARAM>x", 9).lines.front().isClose);
+}
+
+TEST (PresetTemplate, ConcurrentFirstCallersShareOneTemplate)
+{
+    // ctest runs every test in a process of its own, so these threads are the
+    // first callers: they must all wait for the one build and see the same result.
+    std::vector<std::thread> threads;
+    std::vector<const Template*> seen (8, nullptr);
+
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back ([&seen, i] { seen[i] = &getTemplate(); });
+
+    for (auto& t : threads)
+        t.join();
+
+    for (const auto* t : seen)
+    {
+        EXPECT_EQ (t, seen.front());
+        EXPECT_EQ (t->ids.size(), 2445u);
+    }
 }

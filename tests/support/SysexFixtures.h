@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeededRandom.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,5 +37,22 @@ Bytes concat (const std::vector<Bytes>& messages);
 
 /** Writes the name's characters at offset, padded with spaces to eight. */
 void putName (Bytes& data, size_t offset, const std::string& name);
+
+/** A name of one to eight characters, as the front panel lets a user enter it. */
+std::string randomName (SeededRandom& random);
+
+/** The 196 data bytes of a random single patch: every field within the range the
+    hardware uses for it, some of the twenty matrix entries in use (the others carry
+    no source), and a random name.
+*/
+Bytes randomSingleData (SeededRandom& random);
+
+/** The data bytes of a random multi (58 for the Xpander, 118 for the Pellidor):
+    every field within its range, each voice using a patch drawn from programs.
+*/
+Bytes randomMultiData (uint8_t model, SeededRandom& random, const std::vector<int>& programs);
+
+/** Data bytes of any value, for inputs beyond what the hardware sends. */
+Bytes randomBytes (SeededRandom& random, size_t count);
 
 } // namespace fixtures

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <conversion/MultiPatchDecoder.h>
+#include <support/SysexFixtures.h>
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+/** Deterministic inputs of the benchmarks: dump files as a user's library holds
+    them, generated from a fixed seed so that every run measures the same bytes.
+*/
+namespace bench
+{
+
+/** Number of single programs a multi's voices can refer to. */
+constexpr int singlePrograms = 100;
+
+/** The messages of one dump file: singles at programs 0, 1, ... 99, 0, 1, ...
+    and multis whose voices use singles of the same file.
+*/
+struct Bank
+{
+    std::vector<fixtures::Bytes> singles, multis;
+
+    /** The file's bytes: the singles, then the multis. */
+    fixtures::Bytes file() const;
+
+    /** The map the multi decoder resolves voices from (views into singles). */
+    SyxToXml::SinglesByProgram singlesByProgram() const;
+
+    int numPatches() const noexcept { return (int) (singles.size() + multis.size()); }
+};
+
+/** A bank of numSingles singles and numMultis multis of the given model. */
+Bank makeBank (int numSingles, int numMultis, uint8_t multiModel = fixtures::pellidor, uint64_t seed = 8);
+
+/** A user's typical bank: 100 singles and 100 Pellidor multis. */
+const Bank& standardBank();
+
+/** The file name the benchmarks convert their banks under. */
+inline const juce::String bankFileName = "Library Bank.syx";
+
+} // namespace bench
