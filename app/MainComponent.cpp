@@ -1,5 +1,6 @@
 #include "MainComponent.h"
 
+#include <BinaryData.h>
 #include <import/SysexImport.h>
 #include <toolkit/gui/Quorrin_AlertWithTextbox.h>
 #include <toolkit/gui/Quorrin_GlobalLookAndFeel.h>
@@ -22,6 +23,27 @@ constexpr int menuItemHeight = 20;
 const juce::String convertText = "Convert";
 const juce::String convertingText = "Converting...";
 const juce::String confirmText = "Confirm";
+
+const juce::String helpText = "Use this tool to convert SysEx files for the Oberheim Pellidor and Xpander to a "
+                              "collection file for the Quorrin Pellidor software.\n\n"
+                              "Drop sysex files into the panel, and give a name for the collection that will be "
+                              "created.\n\n"
+                              "Click convert, and save the Collection file to your computer.";
+
+const juce::String importText = "In Pellidor, open the patch browser and click the folder icon to open the "
+                                "Collection Management Screen.\n\n"
+                                "Then click the Import button and select the .pellidorCol file this application "
+                                "created.\n\n"
+                                "The file will be imported into Pellidor as a new Collection.";
+
+/** The style every label of the help page starts from. */
+void styleHelpLabel (juce::Label& label, float height)
+{
+    label.setFont (Style::getBodyFont().withHeight (height));
+    label.setColour (juce::Label::textColourId, Style::White);
+    label.setJustificationType (juce::Justification::topLeft);
+    label.setMinimumHorizontalScale (1.0f);
+}
 
 enum RowMenuItem
 {
@@ -102,7 +124,7 @@ MainComponent::Content::Content()
                 juce::Justification::centredLeft);
     addAndMakeVisible (titleLabel);
 
-    helpButton.onClick = [] {};
+    helpButton.onClick = [this] { setHelpShown (true); };
     addAndMakeVisible (helpButton);
 
     styleLabel (dropHintLabel, "Drop .syx files here", bodyFont (22.0f), Style::n_LightGrey,
@@ -140,6 +162,8 @@ MainComponent::Content::Content()
     styleLabel (statusLabel, {}, bodyFont (12.0f), Style::White, juce::Justification::centred);
     addAndMakeVisible (statusLabel);
 
+    setUpHelp();
+
     updateConvertEnabled();
     setSize (MainComponent::designWidth, MainComponent::designHeight);
     setOpaque (true);
@@ -149,7 +173,73 @@ MainComponent::Content::~Content()
 {
     // The manager goes first, while the children its alerts sit among still exist.
     alertManager.reset();
+    closeHelpButton.setLookAndFeel (nullptr);
     waitForWorker();
+}
+
+void MainComponent::Content::setUpHelp()
+{
+    iconLookAndFeel.initColours();
+    addChildComponent (helpPanel);
+
+    for (auto* title : { &helpTitleLabel, &importTitleLabel })
+    {
+        styleHelpLabel (*title, 28.0f);
+        title->setFont (Style::getHeadlineFont().withHeight (28.0f));
+    }
+
+    styleHelpLabel (helpBodyLabel, 18.0f);
+    styleHelpLabel (importBodyLabel, 18.0f);
+    helpTitleLabel.setText ("Help", juce::dontSendNotification);
+    helpBodyLabel.setText (helpText, juce::dontSendNotification);
+    importTitleLabel.setText ("Importing into Quorrin Pellidor", juce::dontSendNotification);
+    importBodyLabel.setText (importText, juce::dontSendNotification);
+
+    for (auto* label : { &helpTitleLabel, &helpBodyLabel, &importTitleLabel, &importBodyLabel })
+        helpPanel.addAndMakeVisible (*label);
+
+    // The icon is drawn in black; white copies let the look-and-feel recolour them.
+    for (auto* slot : { &closeHelpButton.normalImage, &closeHelpButton.disabledImage, &closeHelpButton.normalOnImage,
+                        &closeHelpButton.overImage })
+    {
+        slot->drawable = juce::Drawable::createFromImageData (BinaryData::Close_svg, BinaryData::Close_svgSize);
+        slot->recolour (juce::Colours::white);
+    }
+
+    closeHelpButton.setImagesFromDrawables();
+    closeHelpButton.setTooltip ("Close Help");
+    closeHelpButton.onClick = [this] { setHelpShown (false); };
+    helpPanel.addAndMakeVisible (closeHelpButton);
+    closeHelpButton.applyLookAndFeel (iconLookAndFeel, closeHelpButton);
+    closeHelpButton.applyLookAndFeelRecursively (closeHelpButton);
+}
+
+void MainComponent::Content::setHelpShown (bool shouldBeShown)
+{
+    isHelpShown = shouldBeShown;
+    helpPanel.setVisible (shouldBeShown);
+    helpPanel.toFront (false);
+    resized();
+    repaint();
+}
+
+void MainComponent::Content::HelpPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (Style::n_DarkestGrey);
+}
+
+void MainComponent::Content::layOutHelp()
+{
+    helpPanel.setBounds (getLocalBounds());
+    closeHelpButton.setBounds (helpPanel.getWidth() - 40, 12, 28, 28);
+
+    auto area = helpPanel.getLocalBounds().reduced (outerMargin).withTrimmedRight (outerMargin);
+    helpTitleLabel.setBounds (area.removeFromTop (28));
+    area.removeFromTop (12);
+    helpBodyLabel.setBounds (area.removeFromTop (area.getHeight() / 2 - 20));
+    importTitleLabel.setBounds (area.removeFromTop (28));
+    area.removeFromTop (12);
+    importBodyLabel.setBounds (area);
 }
 
 void MainComponent::Content::waitForWorker()
@@ -212,6 +302,8 @@ void MainComponent::Content::resized()
 
     convertButton->setSize (convertButtonWidth, convertButtonHeight);
     convertButton->setCentrePosition (getWidth() / 2, getHeight() - bottomBandHeight + 33);
+
+    layOutHelp();
 }
 
 void MainComponent::Content::mouseDown (const juce::MouseEvent& e)

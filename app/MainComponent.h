@@ -5,6 +5,8 @@
 #include <toolkit/gui/Quorrin_AlertManager.h>
 #include <toolkit/gui/Quorrin_SharedPointerHandle.h>
 #include <toolkit/gui/Quorrin_TextButton.h>
+#include <toolkit/upb/Quorrin_UPB_IconButton.h>
+#include <toolkit/upb/Quorrin_UPB_LookAndFeel.h>
 
 #include <atomic>
 #include <thread>
@@ -113,6 +115,20 @@ public:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpIconButton)
     };
 
+    /** The help page: a plain dark page behind the four labels and the close button. */
+    class HelpPanel : public juce::Component
+    {
+    public:
+        HelpPanel() = default;
+        void paint (juce::Graphics&) override;
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelpPanel)
+    };
+
+    /** Shows or hides the help page over the whole panel. */
+    void setHelpShown (bool shouldBeShown);
+
     //==============================================================================
     // For tests and the end-to-end driver.
     const juce::Array<PatchItem>& getItems() const noexcept { return items; }
@@ -126,6 +142,11 @@ public:
     juce::FileChooser* getFileChooser() noexcept { return fileChooser.get(); }
     quorrin::SharedPointerHandle<quorrin::gui::AlertManager> getAlertManager() const { return alertManager; }
     bool isDragging() const noexcept { return isDraggingOver; }
+    bool isHelpVisible() const noexcept { return isHelpShown; }
+    HelpPanel& getHelpPanel() noexcept { return helpPanel; }
+    quorrin::upb::IconButton& getCloseHelpButton() noexcept { return closeHelpButton; }
+    juce::Label& getHelpBodyLabel() noexcept { return helpBodyLabel; }
+    juce::Label& getImportBodyLabel() noexcept { return importBodyLabel; }
     bool isBusy() const noexcept { return isConverting; }
 
     /** Waits for a running worker; the completion message it posted is still delivered. */
@@ -133,6 +154,8 @@ public:
 
 private:
     void setStatus (const juce::String& text);
+    void setUpHelp();
+    void layOutHelp();
 
     juce::Array<PatchItem> items;
 
@@ -144,6 +167,11 @@ private:
     juce::TextEditor collectionNameEditor;
     std::unique_ptr<quorrin::gui::TextButton> convertButton;
     juce::Label statusLabel;
+
+    HelpPanel helpPanel;
+    juce::Label helpTitleLabel, helpBodyLabel, importTitleLabel, importBodyLabel;
+    quorrin::upb::IconButton closeHelpButton { "button", 2 };
+    quorrin::upb::LookAndFeel iconLookAndFeel;
 
     bool isDraggingOver = false;
     bool isHelpShown = false;

@@ -73,6 +73,12 @@ click() {
     xdotool mousemove $((X + x)) $((Y + y)) click "$button"
 }
 
+# The colour of one pixel of a window, as #RRGGBB.
+pixel() {
+    import -window "$1" "$work/pixel.png"
+    convert "$work/pixel.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | sed 's/^/#/'
+}
+
 title="^Pellidor SysEx Conversion Tool$"
 
 "$app" >"$work/app.log" 2>&1 &
@@ -83,6 +89,20 @@ main=$(window_named "$title")
 wait_for "the window to be mapped" xwininfo -id "$main"
 sleep 0.5
 shot start
+
+# The help page opens over everything and closes again; its close button is a
+# yellow disc where the "?" button is.
+click "$main" 416 26
+xdotool mousemove 10 10
+sleep 0.5
+shot help
+[ "$(pixel "$main" 416 18)" = "#FFB047" ] || fail "the help page's close button is not shown"
+import -window "$main" "$work/shots/help.png"
+click "$main" 416 26
+xdotool mousemove 10 10
+sleep 0.5
+shot help-closed
+[ "$(pixel "$main" 416 18)" != "#FFB047" ] || fail "the help page did not close"
 
 # The content is designed at 442 x 520; the window opens at that size.
 click "$main" 221 200

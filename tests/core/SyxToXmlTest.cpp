@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 using namespace fixtures;
 
@@ -376,5 +377,30 @@ TEST (SyxToXml, RandomBytesNeverBreakTheEngine)
         const auto r = convertBytes (bytes, "R.syx");
         EXPECT_TRUE (r.ok || r.patches.empty());
         EXPECT_EQ (r.ok, r.error.isEmpty());
+    }
+}
+
+TEST (SyxToXml, ConcurrentConversionsGiveTheSerialResults)
+{
+    const auto file = concat ({ brass(), strings(), pellidorMulti(), xpanderMulti() });
+    const auto serial = convertBytes (file);
+    ASSERT_TRUE (serial.ok);
+
+    std::vector<SyxToXml::Result> results (6);
+    std::vector<std::thread> threads;
+
+    for (auto& r : results)
+        threads.emplace_back ([&r, &file] { r = convertBytes (file); });
+
+    for (auto& t : threads)
+        t.join();
+
+    for (const auto& r : results)
+    {
+        EXPECT_EQ (r.log, serial.log);
+        ASSERT_EQ (r.patches.size(), serial.patches.size());
+
+        for (size_t i = 0; i < r.patches.size(); ++i)
+            EXPECT_TRUE (r.patches[i].xml == serial.patches[i].xml) << i;
     }
 }

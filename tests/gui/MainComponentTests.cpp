@@ -423,3 +423,52 @@ TEST (ConverterLookAndFeel, TextEditorsGetATwoPixelOutline)
     EXPECT_EQ (argbAt (image, 2, 10), 0xff000000u);
     EXPECT_EQ (argbAt (image, 20, 19), 0xffccccccu);
 }
+
+TEST_F (MainPanel, HelpPageOpensOverEverythingAndCloses)
+{
+    EXPECT_FALSE (panel().getHelpPanel().isVisible());
+
+    panel().getHelpButton().triggerClick();
+    pump();
+    ASSERT_TRUE (panel().isHelpVisible());
+    EXPECT_TRUE (panel().getHelpPanel().isVisible());
+    EXPECT_EQ (panel().getChildren().getLast(), &panel().getHelpPanel());
+
+    EXPECT_EQ (panel().getHelpBodyLabel().getText(),
+               "Use this tool to convert SysEx files for the Oberheim Pellidor and Xpander to a collection file for "
+               "the Quorrin Pellidor software.\n\nDrop sysex files into the panel, and give a name for the collection "
+               "that will be created.\n\nClick convert, and save the Collection file to your computer.");
+    EXPECT_EQ (panel().getImportBodyLabel().getText(),
+               "In Pellidor, open the patch browser and click the folder icon to open the Collection Management "
+               "Screen.\n\nThen click the Import button and select the .pellidorCol file this application created."
+               "\n\nThe file will be imported into Pellidor as a new Collection.");
+    EXPECT_EQ (panel().getHelpBodyLabel().getMinimumHorizontalScale(), 1.0f);
+
+    const std::pair<juce::Component*, juce::Rectangle<int>> layout[] = {
+        { &panel().getHelpPanel(), { 0, 0, 442, 520 } },
+        { &panel().getCloseHelpButton(), { 402, 12, 28, 28 } },
+        { &panel().getHelpBodyLabel(), { 20, 60, 382, 200 } },
+        { &panel().getImportBodyLabel(), { 20, 300, 382, 200 } },
+    };
+
+    for (auto [component, bounds] : layout)
+        EXPECT_EQ (component->getBounds(), bounds) << component->getName();
+
+    EXPECT_EQ (panel().getCloseHelpButton().getTooltip(), "Close Help");
+
+    const auto shown = renderComponent (*main);
+    EXPECT_EQ (argbAt (shown, 416, 18), 0xffffb047u) << "the close button's disc";
+    EXPECT_EQ (argbAt (shown, outlineX, outlineY), Style::n_DarkestGrey.getARGB()) << "no drop-zone outline";
+
+    // A click where the drop zone would be opens no dialog while the page is shown.
+    quorrin::gui::test::HeadlessWindow window ({ 0, 0, 442, 520 });
+    window.addAndMakeVisible (*main);
+    window.click ({ 221, 200 });
+    EXPECT_EQ (panel().getFileChooser(), nullptr);
+
+    panel().getCloseHelpButton().triggerClick();
+    pump();
+    EXPECT_FALSE (panel().isHelpVisible());
+    EXPECT_FALSE (panel().getHelpPanel().isVisible());
+    window.removeChildComponent (main.get());
+}
