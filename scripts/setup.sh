@@ -14,7 +14,7 @@ packages=(
 if [ "${1:-test}" = test ]; then
     # Locales for the decimal-comma tests, a window system for the window's test,
     # clang's fuzzing runtime, and the measuring tools of the benchmarks.
-    packages+=(locales-all xvfb xdotool imagemagick openbox x11-utils clang libclang-rt-14-dev valgrind time)
+    packages+=(locales-all xvfb xdotool imagemagick openbox x11-utils procps clang libclang-rt-14-dev valgrind time)
 fi
 
 missing=()
