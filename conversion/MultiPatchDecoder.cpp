@@ -1,4 +1,5 @@
 #include "MultiPatchDecoder.h"
+#include <conversion/SysexFormat.h>
 
 #include "SinglePatchDecoder.h"
 #include "ValueText.h"
@@ -10,8 +11,8 @@ namespace SyxToXml
 namespace
 {
 
-constexpr uint8_t endOfExclusive = 0xf7;
-constexpr uint8_t xpanderModel = 0x02;
+using namespace SysexFormat;
+
 constexpr int maxPatchNumber = 99;
 constexpr int panOff = 7;
 constexpr int panCentre = 3;

@@ -1,4 +1,5 @@
 #include "SyxToXml.h"
+#include <conversion/SysexFormat.h>
 
 #include "MultiPatchDecoder.h"
 #include "PresetRenderer.h"
@@ -14,14 +15,8 @@ namespace SyxToXml
 namespace
 {
 
-constexpr uint8_t startOfExclusive = 0xf0;
-constexpr uint8_t endOfExclusive = 0xf7;
-constexpr uint8_t oberheimId = 0x10;
-constexpr uint8_t pellidorModel = 0x04;
-constexpr uint8_t xpanderModel = 0x02;
-constexpr uint8_t patchDataMessage = 0x01;
-constexpr uint8_t singleKind = 0x00;
-constexpr uint8_t multiKind = 0x01;
+using namespace SysexFormat;
+
 constexpr size_t headerBytes = 5;
 
 /** Cuts the messages out of a byte stream: each from an F0 through the first F7

@@ -1,4 +1,5 @@
 #include "SysexImport.h"
+#include <conversion/SysexFormat.h>
 
 #include <conversion/ByteView.h>
 
@@ -10,23 +11,11 @@ namespace SysexImport
 namespace
 {
 
+using namespace SyxToXml::SysexFormat;
+
 using SyxToXml::ByteView;
 
-constexpr uint8_t startOfExclusive = 0xf0;
-constexpr uint8_t endOfExclusive = 0xf7;
-constexpr uint8_t oberheimId = 0x10;
-constexpr uint8_t patchDataMessage = 0x01;
-constexpr uint8_t xpanderModel = 0x02;
-constexpr uint8_t pellidorModel = 0x04;
-constexpr uint8_t singleKind = 0x00;
-constexpr uint8_t multiKind = 0x01;
-
 // Header fields, by index from the F0.
-constexpr size_t manufacturerIndex = 1;
-constexpr size_t modelIndex = 2;
-constexpr size_t messageTypeIndex = 3;
-constexpr size_t kindIndex = 4;
-constexpr size_t programIndex = 5;
 constexpr size_t headerBytes = 6;
 
 // Six header bytes and the F7 around the pairs that carry the data bytes.

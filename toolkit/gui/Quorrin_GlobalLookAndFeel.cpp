@@ -1,5 +1,7 @@
 #include "Quorrin_GlobalLookAndFeel.h"
 
+#include <toolkit/gui/Quorrin_PopupMenuDrawing.h>
+
 #include <cmath>
 
 namespace quorrin::gui
@@ -64,29 +66,6 @@ constexpr float inactiveItemOpacity = 0.3f;
 constexpr double popupIconInsetDivisor = 2.5;
 constexpr float submenuArrowRatio = 0.6f;
 constexpr int popupTextRightGap = 3;
-constexpr int popupSeparatorSideGap = 5;
-
-void drawPopupSeparator (juce::Graphics& g, juce::Rectangle<int> area)
-{
-    auto r = area.reduced (popupSeparatorSideGap, 0);
-    r.removeFromTop (r.getHeight() / 2 - 1);
-
-    g.setColour (juce::Colour (0x33000000));
-    g.fillRect (r.removeFromTop (1));
-    g.setColour (juce::Colour (0x66ffffff));
-    g.fillRect (r.removeFromTop (1));
-}
-
-void drawSubmenuArrow (juce::Graphics& g, juce::Rectangle<int>& r, float arrowSize)
-{
-    const auto x = (float) r.removeFromRight ((int) arrowSize).getX();
-    const auto centreY = (float) r.getCentreY();
-
-    juce::Path arrow;
-    arrow.addTriangle (x, centreY - arrowSize * 0.5f, x + arrowSize * submenuArrowRatio, centreY, x,
-                       centreY + arrowSize * 0.5f);
-    g.fillPath (arrow);
-}
 
 //==============================================================================
 constexpr float progressFrameRatio = 0.05f;
@@ -432,7 +411,7 @@ void GlobalLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectan
 {
     if (isSeparator)
     {
-        drawPopupSeparator (g, area);
+        PopupMenuDrawing::drawSeparator (g, area);
         return;
     }
 
@@ -470,7 +449,7 @@ void GlobalLookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectan
     g.setColour (textColour);
 
     if (hasSubMenu)
-        drawSubmenuArrow (g, r, submenuArrowRatio * getPopupMenuFont().getAscent());
+        PopupMenuDrawing::drawSubmenuArrow (g, r, submenuArrowRatio * getPopupMenuFont().getAscent());
 
     r.removeFromRight (popupTextRightGap);
     g.drawFittedText (text, r, juce::Justification::centredLeft, 1);

@@ -1,5 +1,7 @@
 #include "Quorrin_UPB_LookAndFeel.h"
 
+#include <toolkit/gui/Quorrin_PopupMenuDrawing.h>
+
 #include <toolkit/gui/Quorrin_GlobalStyleSheet.h>
 
 #include <cmath>
@@ -153,29 +155,6 @@ constexpr float inactiveItemOpacity = 0.3f;
 constexpr double popupIconInsetDivisor = 2.5;
 constexpr float submenuArrowRatio = 0.6f;
 constexpr int popupTextRightGap = 3;
-constexpr int popupSeparatorSideGap = 5;
-
-void drawPopupSeparator (juce::Graphics& g, juce::Rectangle<int> area)
-{
-    auto r = area.reduced (popupSeparatorSideGap, 0);
-    r.removeFromTop (r.getHeight() / 2 - 1);
-
-    g.setColour (juce::Colour (0x33000000));
-    g.fillRect (r.removeFromTop (1));
-    g.setColour (juce::Colour (0x66ffffff));
-    g.fillRect (r.removeFromTop (1));
-}
-
-void drawSubmenuArrow (juce::Graphics& g, juce::Rectangle<int>& r, float arrowSize)
-{
-    const auto x = (float) r.removeFromRight ((int) arrowSize).getX();
-    const auto centreY = (float) r.getCentreY();
-
-    juce::Path arrow;
-    arrow.addTriangle (x, centreY - arrowSize * 0.5f, x + arrowSize * submenuArrowRatio, centreY, x,
-                       centreY + arrowSize * 0.5f);
-    g.fillPath (arrow);
-}
 
 //==============================================================================
 constexpr float selectedRowBrightening = 0.5f;
@@ -730,7 +709,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<in
 {
     if (isSeparator)
     {
-        drawPopupSeparator (g, area);
+        gui::PopupMenuDrawing::drawSeparator (g, area);
         return;
     }
 
@@ -768,7 +747,7 @@ void LookAndFeel::drawPopupMenuItem (juce::Graphics& g, const juce::Rectangle<in
     g.setColour (textColour);
 
     if (hasSubMenu)
-        drawSubmenuArrow (g, r, submenuArrowRatio * getPopupMenuFont().getAscent());
+        gui::PopupMenuDrawing::drawSubmenuArrow (g, r, submenuArrowRatio * getPopupMenuFont().getAscent());
 
     r.removeFromRight (popupTextRightGap);
     g.drawFittedText (text, r, juce::Justification::centredLeft, 1);
