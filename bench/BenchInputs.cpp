@@ -2,6 +2,12 @@
 
 namespace bench
 {
+namespace
+{
+
+constexpr uint64_t standardSeed = 8;
+
+} // namespace
 
 fixtures::Bytes Bank::file() const
 {
@@ -47,6 +53,32 @@ const Bank& standardBank()
 {
     static const Bank bank = makeBank (100, 100);
     return bank;
+}
+
+Bank libraryBank (int index)
+{
+    return makeBank (100, 100, fixtures::pellidor, standardSeed + (uint64_t) index);
+}
+
+juce::Array<juce::File> writeLibrary (const juce::File& folder, int numBanks)
+{
+    juce::Array<juce::File> files;
+
+    if (!folder.createDirectory())
+        return {};
+
+    for (int i = 0; i < numBanks; ++i)
+    {
+        const auto bytes = libraryBank (i).file();
+        const auto file = folder.getChildFile ("Bank " + juce::String (i + 1).paddedLeft ('0', 4) + ".syx");
+
+        if (!file.replaceWithData (bytes.data(), bytes.size()))
+            return {};
+
+        files.add (file);
+    }
+
+    return files;
 }
 
 } // namespace bench

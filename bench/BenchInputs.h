@@ -41,4 +41,16 @@ const Bank& standardBank();
 /** The file name the benchmarks convert their banks under. */
 inline const juce::String bankFileName = "Library Bank.syx";
 
+/** The bank at a position of a user's library: the standard bank's make-up
+    (100 singles, 100 Pellidor multis) with patches of its own; index 0 is the
+    standard bank.
+*/
+Bank libraryBank (int index);
+
+/** Writes the first numBanks banks of the library into folder as "Bank 0001.syx",
+    "Bank 0002.syx", ...; returns the files, or an empty array when one could not
+    be written.
+*/
+juce::Array<juce::File> writeLibrary (const juce::File& folder, int numBanks);
+
 } // namespace bench

@@ -6,6 +6,7 @@
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <string>
 
 /** Packs the presets of the patch rows into one collection file.
 
@@ -45,12 +46,48 @@ juce::File withDefaultExtension (const juce::File& destination);
     the destination's folder, which replaces the destination in one rename only when
     every write succeeded. An existing destination is otherwise left untouched.
 
+    The presets of each file are read into their tree bytes on all cores as soon as
+    the file is converted (writePresetTreeDirectly(), or writePresetTree() for a
+    document it refuses); one stream then compresses them in row order. The bytes are
+    those of building the whole tree and writing it with ValueTree::writeToStream.
+
     @param rows            the rows in list order
     @param collectionName  the collection's name, trimmed by the caller
     @param destination     the file chosen; see withDefaultExtension()
 */
 Result exportCollection (const juce::Array<PatchItem>& rows, const juce::String& collectionName,
                          const juce::File& destination, const Progress& progress = {});
+
+/** Writes the "patch" tree of one preset as the collection holds it, in the bytes of
+    ValueTree::writeToStream.
+
+    The tree is the one ValueTree::fromXml makes of the document as juce::XmlDocument
+    reads it (empty text ignored), after the root's first "metadata" child was given
+    the row's name, the collection's name and the instrument (XmlElement::setAttribute:
+    an attribute keeps its place, a missing one is added at the end).
+
+    @returns false, writing nothing, when the document gives no tree: it does not
+             parse, or its root is not a "patch" element (in any letter case); the
+             row is then left out of the collection
+*/
+bool writePresetTree (juce::OutputStream& out, const std::string& xml, const juce::String& rowName,
+                      const juce::String& collectionName);
+
+/** The same bytes as writePresetTree(), read straight from the text without building
+    the document or the tree: how exportCollection() writes the documents the
+    renderer makes.
+
+    It reads elements, attributes in either quotes, white space between elements, an
+    XML declaration, the five named entities, the references of tab, line feed and
+    carriage return, and UTF-8 text. Anything else that juce::XmlDocument might read
+    in its own way (comments, CDATA, text content, other references, names outside
+    ASCII, invalid UTF-8, ...) is refused.
+
+    @returns false, writing nothing, for a document it refuses; writePresetTree()
+             reads that one
+*/
+bool writePresetTreeDirectly (juce::OutputStream& out, const std::string& xml, const juce::String& rowName,
+                              const juce::String& collectionName);
 
 /** Receives the outcome of a run on the message thread; the main panel implements it. */
 class Target
