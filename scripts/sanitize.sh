@@ -20,7 +20,7 @@ case "$kind" in
         build_dir=${PELLIDOR_BUILD_DIR:-build-tsan}
         option=-DPELLIDOR_TSAN=ON
         export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-        filter=${PELLIDOR_SANITIZE_TESTS:-Concurrent|Thread|Worker|Closing|Job|DeletedTarget}
+        filter=${PELLIDOR_SANITIZE_TESTS:-Concurrent|Thread|Worker|Closing|Job|DeletedTarget|CollectionExporterTest|HostileInput}
         targets=(--target pellidor_core_tests pellidor_gui_tests)
         ;;
     *)
