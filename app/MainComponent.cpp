@@ -36,15 +36,6 @@ const juce::String importText = "In Pellidor, open the patch browser and click t
                                 "created.\n\n"
                                 "The file will be imported into Pellidor as a new Collection.";
 
-/** The style every label of the help page starts from. */
-void styleHelpLabel (juce::Label& label, float height)
-{
-    label.setFont (Style::getBodyFont().withHeight (height));
-    label.setColour (juce::Label::textColourId, Style::White);
-    label.setJustificationType (juce::Justification::topLeft);
-    label.setMinimumHorizontalScale (1.0f);
-}
-
 enum RowMenuItem
 {
     renameItemId = 1,
@@ -64,6 +55,13 @@ void styleLabel (juce::Label& label, const juce::String& text, juce::Font font, 
     label.setFont (font);
     label.setColour (juce::Label::textColourId, colour);
     label.setJustificationType (justification);
+}
+
+/** The style every label of the help page starts from: the text wraps, it is never squeezed. */
+void styleHelpLabel (juce::Label& label, float height)
+{
+    styleLabel (label, {}, bodyFont (height), Style::White, juce::Justification::topLeft);
+    label.setMinimumHorizontalScale (1.0f);
 }
 
 } // namespace
