@@ -17,17 +17,6 @@ using namespace fixtures;
 namespace
 {
 
-Bytes bank()
-{
-    return concat ({ single (pellidor, 5, singleData ("BRASS 1", 1)), single (pellidor, 6, singleData ("PAD", 2)),
-                     multi (pellidor, 4, multiData (pellidor, "SPLIT", { 5, 6 })) });
-}
-
-Bytes lone()
-{
-    return single (xpander, 1, singleData ("LONE", 3));
-}
-
 juce::StringArray patchNames (const juce::ValueTree& collection)
 {
     juce::StringArray names;
@@ -103,9 +92,9 @@ protected:
 
 TEST_F (ConvertCommand, WritesTheCollectionOfEveryPatchTheImportFinds)
 {
-    folder.write ("dumps/Bank.syx", bank());
-    folder.write ("dumps/Lone.syx", lone());
-    folder.write ("dumps/deeper/Ignored.syx", lone());
+    folder.write ("dumps/Bank.syx", exampleBank());
+    folder.write ("dumps/Lone.syx", exampleLoneSingle());
+    folder.write ("dumps/deeper/Ignored.syx", exampleLoneSingle());
 
     const auto run = convert ({ "--name", "  My Set ", "--out", "out/My Set", "dumps" });
 
@@ -122,7 +111,7 @@ TEST_F (ConvertCommand, WritesTheCollectionOfEveryPatchTheImportFinds)
 TEST_F (ConvertCommand, NameAndFileDefaultAsTheWindowWouldChooseThem)
 {
     // "a.syx" holds no patch, yet as the first sorted file it names the collection.
-    folder.write ("b.syx", lone());
+    folder.write ("b.syx", exampleLoneSingle());
     folder.write ("a.syx", { 0x01, 0x02 });
 
     struct Case
@@ -158,9 +147,9 @@ TEST_F (ConvertCommand, NameAndFileDefaultAsTheWindowWouldChooseThem)
 
 TEST_F (ConvertCommand, WorkThatFailsPrintsItsStatusAndExitsWithOne)
 {
-    folder.write ("Lone.syx", lone());
+    folder.write ("Lone.syx", exampleLoneSingle());
     folder.write ("Erased.syx", multi (pellidor, 9, {}));
-    folder.write ("notes.txt", lone());
+    folder.write ("notes.txt", exampleLoneSingle());
     folder.write ("blocker", { 0x01 });
 
     struct Case
@@ -190,7 +179,7 @@ TEST_F (ConvertCommand, WorkThatFailsPrintsItsStatusAndExitsWithOne)
 
 TEST_F (ConvertCommand, BadUsageExitsWithTwoAndExplainsOnStandardError)
 {
-    folder.write ("Lone.syx", lone());
+    folder.write ("Lone.syx", exampleLoneSingle());
 
     const std::vector<std::string> cases[] = {
         {}, { "--name", "Set" }, { "Lone.syx", "--out" }, { "--out=", "Lone.syx" }, { "--bogus", "Lone.syx" }
@@ -218,8 +207,8 @@ TEST_F (ConvertCommand, HelpGoesToStandardOutput)
 
 TEST_F (ConvertCommand, ProgressIsShownOnlyOnATerminalAndErasedAfterwards)
 {
-    folder.write ("Bank.syx", bank());
-    folder.write ("Lone.syx", lone());
+    folder.write ("Bank.syx", exampleBank());
+    folder.write ("Lone.syx", exampleLoneSingle());
 
     int exitCode = -1;
     const auto shown = runWithTerminalForErrors ({ "convert", "--name", "Set", "Bank.syx", "Lone.syx" },

@@ -1,6 +1,7 @@
 #include <support/SysexFixtures.h>
 #include <support/TemporaryFolder.h>
 #include <support/ToolRunner.h>
+#include <support/ZlibFixtures.h>
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -12,24 +13,6 @@ using namespace fixtures;
 
 namespace
 {
-
-Bytes bytesOf (const juce::MemoryBlock& block)
-{
-    const auto* data = static_cast<const uint8_t*> (block.getData());
-    return Bytes (data, data + block.getSize());
-}
-
-Bytes compressed (const Bytes& content, int windowBits = 15)
-{
-    juce::MemoryOutputStream out;
-    {
-        juce::GZIPCompressorOutputStream zlib (out, -1, windowBits);
-        if (!content.empty())
-            zlib.write (content.data(), content.size());
-        zlib.flush();
-    }
-    return bytesOf (out.getMemoryBlock());
-}
 
 Bytes compressedTree (const juce::ValueTree& tree, int windowBits = 15)
 {
@@ -58,7 +41,7 @@ TEST_F (InspectCommand, ShowsWhatConvertWrote)
 {
     folder.write ("Bank.syx", concat ({ single (pellidor, 5, singleData ("BRASS 1", 1)),
                                         multi (pellidor, 4, multiData (pellidor, "SPLIT", { 5 })) }));
-    folder.write ("Lone.syx", single (xpander, 1, singleData ("LONE", 3)));
+    folder.write ("Lone.syx", exampleLoneSingle());
     ASSERT_EQ (run ("convert", { "--name", "My Set", "Lone.syx", "Bank.syx" }).exitCode, 0);
 
     const auto shown = inspect ({ "My Set.pellidorCol" });

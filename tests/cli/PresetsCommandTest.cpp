@@ -52,12 +52,6 @@ protected:
     juce::File folder, outDir;
 };
 
-Bytes bank()
-{
-    return concat ({ single (pellidor, 5, singleData ("BRASS 1", 1)), single (pellidor, 6, singleData ("PAD", 2)),
-                     multi (pellidor, 4, multiData (pellidor, "SPLIT", { 5, 6 })) });
-}
-
 std::string joinLines (const std::vector<std::string>& lines)
 {
     std::string text;
@@ -72,16 +66,16 @@ std::string joinLines (const std::vector<std::string>& lines)
 
 TEST_F (PresetsCommand, WritesEveryPresetAndReportsEveryFile)
 {
-    writeDump ("Bank.syx", bank());
-    writeDump ("Lone.syx", single (xpander, 1, singleData ("LONE", 3)));
+    writeDump ("Bank.syx", exampleBank());
+    writeDump ("Lone.syx", exampleLoneSingle());
     writeDump ("junk.syx", { 0x01, 0x02, 0x03 });
 
     const auto run = presets ({ "--out-dir", "out", "Bank.syx", "missing.syx", "junk.syx", "Lone.syx" });
     EXPECT_EQ (run.exitCode, 1);
 
-    const auto b = bank();
+    const auto b = exampleBank();
     const auto expectedBank = SyxToXml::convert (b.data(), b.size(), "Bank.syx");
-    const auto l = single (xpander, 1, singleData ("LONE", 3));
+    const auto l = exampleLoneSingle();
     const auto expectedLone = SyxToXml::convert (l.data(), l.size(), "Lone.syx");
     ASSERT_TRUE (expectedBank.ok && expectedLone.ok);
 
@@ -103,7 +97,7 @@ TEST_F (PresetsCommand, WritesEveryPresetAndReportsEveryFile)
 
 TEST_F (PresetsCommand, ExistingOutputsAreKeptAndTheNewOnesNumbered)
 {
-    writeDump ("Lone.syx", single (xpander, 1, singleData ("LONE", 3)));
+    writeDump ("Lone.syx", exampleLoneSingle());
     ASSERT_EQ (presets ({ "--out-dir=out", "Lone.syx" }).exitCode, 0);
     const auto first = outDir.getChildFile ("Lone.xml").loadFileAsString();
 
@@ -133,7 +127,7 @@ TEST_F (PresetsCommand, NamesTheFileSystemCannotTakeFailCleanly)
 {
     // The stem fits a file name, the stem with a patch number and name does not.
     const auto longName = juce::String::repeatedString ("a", 245) + ".syx";
-    writeDump (longName, bank());
+    writeDump (longName, exampleBank());
 
     const auto run = presets ({ "--out-dir", "out", longName.toStdString() });
     EXPECT_EQ (run.exitCode, 1);
@@ -143,7 +137,7 @@ TEST_F (PresetsCommand, NamesTheFileSystemCannotTakeFailCleanly)
 
 TEST_F (PresetsCommand, BadUsageExitsWithTwo)
 {
-    writeDump ("Lone.syx", single (xpander, 1, singleData ("LONE", 3)));
+    writeDump ("Lone.syx", exampleLoneSingle());
 
     const std::vector<std::vector<std::string>> cases = {
         {}, { "Lone.syx" }, { "--out-dir", "out" }, { "--out-dir" }, { "--bogus", "--out-dir", "out", "Lone.syx" },
@@ -170,7 +164,7 @@ TEST_F (PresetsCommand, BadUsageExitsWithTwo)
 
 TEST_F (PresetsCommand, OutputFolderThatIsAFileIsAnError)
 {
-    writeDump ("Lone.syx", single (xpander, 1, singleData ("LONE", 3)));
+    writeDump ("Lone.syx", exampleLoneSingle());
     writeDump ("out", { 1, 2, 3 });
 
     const auto run = presets ({ "--out-dir", "out", "Lone.syx" });

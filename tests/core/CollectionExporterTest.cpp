@@ -19,17 +19,6 @@ using namespace fixtures;
 namespace
 {
 
-Bytes bank()
-{
-    return concat ({ single (pellidor, 5, singleData ("BRASS 1", 1)), single (pellidor, 6, singleData ("PAD", 2)),
-                     multi (pellidor, 4, multiData (pellidor, "SPLIT", { 5, 6 })) });
-}
-
-Bytes lone()
-{
-    return single (xpander, 1, singleData ("LONE", 3));
-}
-
 juce::Array<PatchItem> importRows (const juce::Array<juce::File>& files)
 {
     return SysexImport::importFiles (files).rows;
@@ -155,7 +144,8 @@ protected:
 
 TEST_F (CollectionExporterTest, WritesOnePresetPerRowInRowOrderUnderTheRowsName)
 {
-    auto rows = importRows ({ folder.write ("Bank.syx", bank()), folder.write ("Lone.syx", lone()) });
+    auto rows =
+        importRows ({ folder.write ("Bank.syx", exampleBank()), folder.write ("Lone.syx", exampleLoneSingle()) });
     ASSERT_EQ (rows.size(), 4);
     rows.move (3, 0);
     rows.getReference (2).name = "Renamed Pad";
@@ -203,8 +193,8 @@ TEST_F (CollectionExporterTest, WritesOnePresetPerRowInRowOrderUnderTheRowsName)
 
 TEST_F (CollectionExporterTest, EverySourceFileIsConvertedOnceAndSharedByItsRows)
 {
-    const auto bankFile = folder.write ("Bank.syx", bank());
-    const auto loneFile = folder.write ("Lone.syx", lone());
+    const auto bankFile = folder.write ("Bank.syx", exampleBank());
+    const auto loneFile = folder.write ("Lone.syx", exampleLoneSingle());
     auto rows = importRows ({ bankFile, loneFile });
     rows.addArray (importRows ({ bankFile }));
     rows.getReference (6).name = "SPLIT again";
@@ -302,8 +292,8 @@ TEST (CollectionExporter, FailuresBeforeWritingEndTheRunAndWriteNothing)
     {
         SCOPED_TRACE (c.what);
         TemporaryFolder folder;
-        const auto bankFile = folder.write ("Bank.syx", bank());
-        const auto loneFile = folder.write ("Lone.syx", lone());
+        const auto bankFile = folder.write ("Bank.syx", exampleBank());
+        const auto loneFile = folder.write ("Lone.syx", exampleLoneSingle());
         const auto rows = c.withRows ? importRows ({ bankFile, loneFile }) : juce::Array<PatchItem>();
         c.spoil (bankFile);
         const auto before = TemporaryFolder::namesIn (folder.get());
@@ -321,7 +311,7 @@ TEST_F (CollectionExporterTest, AnUnreadableSourceEndsTheRun)
     if (isRoot())
         GTEST_SKIP() << "permissions do not stop root from reading";
 
-    const auto file = folder.write ("Bank.syx", bank());
+    const auto file = folder.write ("Bank.syx", exampleBank());
     const auto rows = importRows ({ file });
     file.setReadOnly (true);
     chmod (file.getFullPathName().toRawUTF8(), 0);
@@ -332,7 +322,7 @@ TEST_F (CollectionExporterTest, AnUnreadableSourceEndsTheRun)
 
 TEST_F (CollectionExporterTest, OnlyANameWithoutExtensionGetsTheCollectionExtension)
 {
-    const auto rows = importRows ({ folder.write ("Lone.syx", lone()) });
+    const auto rows = importRows ({ folder.write ("Lone.syx", exampleLoneSingle()) });
 
     const std::pair<const char*, const char*> cases[] = { { "My Set", "My Set.pellidorCol" },
                                                           { "My Set.bin", "My Set.bin" },
@@ -351,7 +341,7 @@ TEST_F (CollectionExporterTest, OnlyANameWithoutExtensionGetsTheCollectionExtens
 
 TEST_F (CollectionExporterTest, AnExistingDestinationIsReplacedWhole)
 {
-    const auto rows = importRows ({ folder.write ("Lone.syx", lone()) });
+    const auto rows = importRows ({ folder.write ("Lone.syx", exampleLoneSingle()) });
     const auto destination = folder.write ("My Set.pellidorCol", Bytes (1 << 20, 'x'));
 
     const auto result = CollectionExporter::exportCollection (rows, "My Set", destination);
@@ -368,7 +358,7 @@ TEST_F (CollectionExporterTest, AnExistingDestinationIsReplacedWhole)
 
 TEST_F (CollectionExporterTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile)
 {
-    const auto rows = importRows ({ folder.write ("Bank.syx", bank()) });
+    const auto rows = importRows ({ folder.write ("Bank.syx", exampleBank()) });
     const auto reference = folder / "reference/whole.pellidorCol";
     ASSERT_TRUE (CollectionExporter::exportCollection (rows, "My Set", reference).written);
     const auto wholeSize = reference.getSize();
@@ -482,7 +472,7 @@ TEST_F (CollectionExporterTest, TheJobPostsItsStatusOnceToItsTargetOnTheMessageT
     std::vector<juce::String> received;
     StandInTarget target (received);
 
-    runOnWorkerThread ({ importRows ({ folder.write ("Lone.syx", lone()) }), "My Set", folder / "My Set",
+    runOnWorkerThread ({ importRows ({ folder.write ("Lone.syx", exampleLoneSingle()) }), "My Set", folder / "My Set",
                          juce::WeakReference<CollectionExporter::Target> (&target) });
 
     EXPECT_TRUE (received.empty()) << "the worker must not call its target itself";

@@ -1,38 +1,23 @@
 #include <import/CollectionReader.h>
 #include <support/JucePrinters.h>
 #include <support/SysexFixtures.h>
+#include <support/ZlibFixtures.h>
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 using fixtures::Bytes;
+using fixtures::bytesOf;
+using fixtures::compressed;
 
 namespace
 {
-
-Bytes bytesOf (const juce::MemoryBlock& block)
-{
-    const auto* data = static_cast<const uint8_t*> (block.getData());
-    return Bytes (data, data + block.getSize());
-}
 
 Bytes serialised (const juce::ValueTree& tree)
 {
     juce::MemoryOutputStream out;
     tree.writeToStream (out);
-    return bytesOf (out.getMemoryBlock());
-}
-
-Bytes compressed (const Bytes& content, int windowBits = 15)
-{
-    juce::MemoryOutputStream out;
-    {
-        juce::GZIPCompressorOutputStream zlib (out, -1, windowBits);
-        if (!content.empty())
-            zlib.write (content.data(), content.size());
-        zlib.flush();
-    }
     return bytesOf (out.getMemoryBlock());
 }
 

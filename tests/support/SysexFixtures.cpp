@@ -227,6 +227,17 @@ Bytes multiData (uint8_t model, const std::string& name, const std::vector<int>&
     return d;
 }
 
+Bytes exampleBank()
+{
+    return concat ({ single (pellidor, 5, singleData ("BRASS 1", 1)), single (pellidor, 6, singleData ("PAD", 2)),
+                     multi (pellidor, 4, multiData (pellidor, "SPLIT", { 5, 6 })) });
+}
+
+Bytes exampleLoneSingle()
+{
+    return single (xpander, 1, singleData ("LONE", 3));
+}
+
 Bytes concat (const std::vector<Bytes>& messages)
 {
     Bytes all;

@@ -32,6 +32,14 @@ Bytes multi (uint8_t model, uint8_t program, Bytes data = {});
 /** The data bytes of a plausible multi whose voices use the given single programs. */
 Bytes multiData (uint8_t model, const std::string& name, const std::vector<int>& patchNumbers);
 
+/** A small Pellidor bank: singles "BRASS 1" (program 5) and "PAD" (6), and the multi
+    "SPLIT" (4) whose first voices use them.
+*/
+Bytes exampleBank();
+
+/** A dump of one Xpander single, "LONE" at program 1. */
+Bytes exampleLoneSingle();
+
 /** Several messages one after the other, as in a dump file. */
 Bytes concat (const std::vector<Bytes>& messages);
 
